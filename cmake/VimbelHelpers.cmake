@@ -1,0 +1,74 @@
+# Shared build settings and helpers for every folder of the project.
+
+set(VIMBEL_WARNINGS -Wall -Wextra)
+if(VIMBEL_WERROR)
+  list(APPEND VIMBEL_WARNINGS -Werror)
+endif()
+
+if(VIMBEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(VIMBEL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# vimbel_library(NAME SOURCES... [LIBS ...]): a static library of project code,
+# compiled with the project's warnings, that sees src/ as its include root.
+function(vimbel_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${VIMBEL_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# vimbel_test(NAME SOURCES... [LIBS ...]): a GoogleTest program registered with ctest.
+function(vimbel_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${VIMBEL_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    VIMBEL_SWF_TOOLS="${VIMBEL_SWF_TOOLS}"
+    VIMBEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VIMBEL_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vimbel_test_support GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+# vimbel_fuzzer(NAME SOURCE [LIBS ...]): a libFuzzer target; .ci/run runs every
+# program in build-fuzz/fuzz for a bounded time.
+function(vimbel_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+endfunction()
+
+# vimbel_benchmark(NAME SOURCES... [LIBS ...]): a Google Benchmark program.
+function(vimbel_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${VIMBEL_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt, so that
+# a new subsystem folder needs no edit of a shared file.
+function(vimbel_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Installs every Debian package the project needs to build, test and run, and
+# the npm packages of the independent SWF checking tools. Safe to run again:
+# it does nothing when everything is present. Run as root on Debian 12.
+set -eu
+
+packages="cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
+  zlib1g-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
+  qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick
+  chromium python3 util-linux"
+# The SWF checking tools run on Node.js; take Debian's only when none is installed.
+command -v node >/dev/null 2>&1 || packages="$packages nodejs"
+command -v npm >/dev/null 2>&1 || packages="$packages npm"
+
+missing=""
+for package in $packages; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+fi
+
+# The SWF checking tools keep their npm packages in the user's cache folder.
+tools="$(dirname "$0")/../../shared/tools"
+if [ -x "$tools/setup" ]; then
+  sh "$tools/setup" >/dev/null
+fi
