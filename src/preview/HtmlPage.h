@@ -1,0 +1,17 @@
+#pragma once
+// The HTML page that embeds a published or previewed SWF file.
+
+#include <string>
+
+#include "preview/PublishSettings.h"
+
+namespace vimbel {
+
+// The whole page for the SWF file named by swfReference (as the page refers to it).
+std::string htmlPageText(const PublishSettings& settings, const std::string& swfReference);
+
+// Writes the page to path (created or truncated); false when it could not be written whole.
+bool writeHtmlPage(const PublishSettings& settings, const std::string& swfReference,
+                   const std::string& path);
+
+}  // namespace vimbel

@@ -1,0 +1,39 @@
+#include "preview/PathText.h"
+
+namespace vimbel {
+
+namespace {
+
+std::string withoutTrailing(std::string text, char c) {
+  while (!text.empty() && text.back() == c) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+  return folder + pathSeparator + name;
+}
+
+std::string withoutTrailingBlanks(std::string text) { return withoutTrailing(std::move(text), ' '); }
+
+std::string withoutTrailingSeparators(std::string path) {
+  return withoutTrailing(std::move(path), pathSeparator);
+}
+
+std::string fileNamePart(const std::string& path) {
+  const std::size_t separator = path.rfind(pathSeparator);
+  return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+std::string folderPart(const std::string& path) {
+  const std::size_t separator = path.rfind(pathSeparator);
+  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+}
+
+std::string withoutExtension(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+}  // namespace vimbel

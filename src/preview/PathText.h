@@ -1,0 +1,24 @@
+#pragma once
+// Paths as texts: joined with the platform separator, names and folders cut at
+// the last separator, trailing blanks and separators removed.
+
+#include <string>
+
+namespace vimbel {
+
+inline constexpr char pathSeparator = '/';
+
+// folder, a separator, name (an empty folder gives a path from the root).
+std::string joinPath(const std::string& folder, const std::string& name);
+
+std::string withoutTrailingBlanks(std::string text);
+std::string withoutTrailingSeparators(std::string path);
+
+// The part after the last separator, and the part before it.
+std::string fileNamePart(const std::string& path);
+std::string folderPart(const std::string& path);
+
+// The name without the text from its last ".".
+std::string withoutExtension(const std::string& name);
+
+}  // namespace vimbel
