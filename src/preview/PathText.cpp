@@ -2,23 +2,13 @@
 
 namespace vimbel {
 
-namespace {
-
-std::string withoutTrailing(std::string text, char c) {
-  while (!text.empty() && text.back() == c) text.pop_back();
-  return text;
-}
-
-}  // namespace
-
 std::string joinPath(const std::string& folder, const std::string& name) {
   return folder + pathSeparator + name;
 }
 
-std::string withoutTrailingBlanks(std::string text) { return withoutTrailing(std::move(text), ' '); }
-
 std::string withoutTrailingSeparators(std::string path) {
-  return withoutTrailing(std::move(path), pathSeparator);
+  while (!path.empty() && path.back() == pathSeparator) path.pop_back();
+  return path;
 }
 
 std::string fileNamePart(const std::string& path) {

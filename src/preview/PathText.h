@@ -1,6 +1,6 @@
 #pragma once
 // Paths as texts: joined with the platform separator, names and folders cut at
-// the last separator, trailing blanks and separators removed.
+// the last separator, trailing separators removed.
 
 #include <string>
 
@@ -11,7 +11,6 @@ inline constexpr char pathSeparator = '/';
 // folder, a separator, name (an empty folder gives a path from the root).
 std::string joinPath(const std::string& folder, const std::string& name);
 
-std::string withoutTrailingBlanks(std::string text);
 std::string withoutTrailingSeparators(std::string path);
 
 // The part after the last separator, and the part before it.

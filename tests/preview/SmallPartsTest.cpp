@@ -19,7 +19,6 @@ TEST(PathText, NamesFoldersAndTrailingCharacters) {
   EXPECT_EQ(joinPath("/out", "a.swf"), "/out/a.swf");
   EXPECT_EQ(joinPath("", "a.swf"), "/a.swf");
   EXPECT_EQ(withoutTrailingSeparators("/site///"), "/site");
-  EXPECT_EQ(withoutTrailingBlanks("name  "), "name");
   EXPECT_EQ(fileNamePart("/out/my.banner.swf"), "my.banner.swf");
   EXPECT_EQ(folderPart("/out/my.banner.swf"), "/out");
   EXPECT_EQ(withoutExtension("my.banner.swf"), "my.banner");
