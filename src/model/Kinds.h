@@ -1,0 +1,49 @@
+#pragma once
+// The kind codes of objects and effects, and the editor kind codes.
+
+namespace vimbel {
+
+namespace ObjectKind {
+inline constexpr int linkButton = 0;
+inline constexpr int ellipse = 1;
+inline constexpr int hexagon = 2;
+inline constexpr int picture = 3;  // picture or clip art
+inline constexpr int line = 4;
+inline constexpr int octagon = 5;
+inline constexpr int ellipseB = 6;  // a second ellipse kind
+inline constexpr int pentagon = 7;
+inline constexpr int rectangle = 8;
+inline constexpr int roundedRectangle = 9;
+inline constexpr int rectangleB = 11;  // a second rectangle kind
+inline constexpr int text = 12;
+inline constexpr int triangle = 13;
+inline constexpr int button14 = 14;  // compiled like a link button
+inline constexpr int button15 = 15;
+inline constexpr int imageSequence = 16;
+inline constexpr int nothing = 17;
+}  // namespace ObjectKind
+
+namespace EffectKind {
+inline constexpr int scale = 0;
+inline constexpr int rotate = 3;
+inline constexpr int opacity = 4;
+inline constexpr int skew = 5;
+inline constexpr int stationaryPath = 8;
+inline constexpr int straightPath = 9;
+inline constexpr int curvedPath = 10;
+inline constexpr int circularPath = 11;
+inline constexpr int wavePath = 12;
+inline constexpr int multiPointPath = 13;
+inline constexpr int clone = 14;
+inline constexpr int colour = 15;
+inline constexpr int brightness = 19;
+inline constexpr int hide = 20;
+}  // namespace EffectKind
+
+namespace EditorKind {
+inline constexpr int animation = 0;
+inline constexpr int banner = 1;
+inline constexpr int text = 2;
+}  // namespace EditorKind
+
+}  // namespace vimbel
