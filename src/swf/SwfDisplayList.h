@@ -1,0 +1,59 @@
+#pragma once
+// Display-list changes: PlaceObject2 and RemoveObject2. Depths are chosen by
+// the caller; the writer only encodes them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "swf/SwfRecords.h"
+#include "swf/SwfTag.h"
+
+namespace vimbel {
+
+class SwfPlaceObject2 : public SwfTag {
+ public:
+  // Mask depth that turns a placement into a mask over every depth above it.
+  static constexpr std::uint16_t kMaskAllAbove = 65535;
+
+  // The matrix, colour transform and name are written when present; their
+  // flags in the file follow from that.
+  SwfPlaceObject2(bool hasClipDepth, bool hasRatio, bool hasCharacter, bool move,
+                  std::uint16_t depth, std::uint16_t characterId,
+                  std::optional<SwfMatrix> matrix, std::optional<SwfColorTransform> colorTransform,
+                  std::uint16_t ratio, std::optional<std::string> name, std::uint16_t clipDepth);
+
+  // The three uses of the movie compiler: the first appearance of a character
+  // at a depth, a new matrix or colour for the object at a depth, and turning
+  // the object at a depth into a mask over everything above it.
+  static SwfPlaceObject2 place(std::uint16_t depth, std::uint16_t characterId,
+                               const SwfMatrix& matrix, const SwfColorTransform& colorTransform);
+  static SwfPlaceObject2 modify(std::uint16_t depth, const SwfMatrix& matrix,
+                                const SwfColorTransform& colorTransform);
+  static SwfPlaceObject2 mask(std::uint16_t depth, const SwfMatrix& matrix,
+                              const SwfColorTransform& colorTransform);
+
+  void write(SwfStream& out) const override;
+
+  bool hasClipDepth;
+  bool hasRatio;
+  bool hasCharacter;
+  bool move;
+  std::uint16_t depth;
+  std::uint16_t characterId;
+  std::optional<SwfMatrix> matrix;
+  std::optional<SwfColorTransform> colorTransform;
+  std::uint16_t ratio;
+  std::optional<std::string> name;
+  std::uint16_t clipDepth;
+};
+
+class SwfRemoveObject2 : public SwfTag {
+ public:
+  explicit SwfRemoveObject2(std::uint16_t depth) : depth(depth) {}
+  void write(SwfStream& out) const override;
+
+  std::uint16_t depth;
+};
+
+}  // namespace vimbel

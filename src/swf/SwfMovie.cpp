@@ -1,0 +1,63 @@
+#include "swf/SwfMovie.h"
+
+#include <fstream>
+#include <utility>
+
+#include "swf/SwfRecordWriter.h"
+
+namespace vimbel {
+
+namespace {
+
+constexpr int kVersion = 4;
+constexpr int kEndTag = 0;
+// The frame RECT is written with at least 15-bit fields, which hold sizes up
+// to 16383 twips (819 pixels); larger movies get wider fields, so the header
+// stays valid and its frame size exact.
+constexpr int kFrameRectBits = 15;
+
+SwfStream movieHeader(std::size_t bodySize, std::int32_t width, std::int32_t height, int rate,
+                      std::uint16_t frameCount) {
+  SwfStream rect;
+  writeRect(rect, SwfRect(0, 0, width, height), kFrameRectBits);
+  constexpr std::size_t kFixedBytes = 3 + 1 + 4 + 2 + 2;
+
+  SwfStream header;
+  for (char letter : {'F', 'W', 'S'}) header.writeU8(static_cast<std::uint8_t>(letter));
+  header.writeU8(kVersion);
+  header.writeU32(static_cast<std::uint32_t>(kFixedBytes + rect.size() + bodySize));
+  header.appendStream(rect);
+  header.writeU8(0);  // 8.8 fixed point: no fraction
+  header.writeU8(static_cast<std::uint32_t>(rate));
+  header.writeU16(frameCount);
+  return header;
+}
+
+}  // namespace
+
+SwfTag& SwfMovie::addTag(std::unique_ptr<SwfTag> tag) {
+  if (tag->isFrameEnd()) ++frameCount_;
+  tags_.push_back(std::move(tag));
+  return *tags_.back();
+}
+
+bool SwfMovie::writeTo(std::ostream& out, std::int32_t width, std::int32_t height,
+                       int rate) const {
+  SwfStream body;
+  for (const auto& tag : tags_) tag->write(body);
+  SwfStream end;
+  body.writeTag(kEndTag, end);
+  SwfStream header = movieHeader(body.size(), width, height, rate, frameCount_);
+  resetCharacterIds();
+  const bool headerWritten = header.writeTo(out);
+  return body.writeTo(out) && headerWritten;
+}
+
+bool SwfMovie::writeFile(const std::filesystem::path& path, std::int32_t width,
+                         std::int32_t height, int rate) const {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  return writeTo(file, width, height, rate) && static_cast<bool>(file.flush());
+}
+
+}  // namespace vimbel

@@ -1,0 +1,37 @@
+#pragma once
+// The tags of one movie in file order, and the writing of the SWF file.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "swf/SwfTag.h"
+
+namespace vimbel {
+
+class SwfMovie {
+ public:
+  // Appends a tag (definitions included); a ShowFrame also counts a frame.
+  // Returns the tag, which the movie keeps until it is destroyed.
+  SwfTag& addTag(std::unique_ptr<SwfTag> tag);
+
+  std::uint16_t frameCount() const { return frameCount_; }
+  const std::vector<std::unique_ptr<SwfTag>>& tags() const { return tags_; }
+
+  // Writes an uncompressed SWF 4 file: header, the tags in the order they
+  // were added, End. Width and height in twips, rate in frames per second
+  // (1..255). Returns false, having written nothing, when the file cannot be
+  // opened. Character ids restart at 1 afterwards.
+  bool writeFile(const std::filesystem::path& path, std::int32_t width, std::int32_t height,
+                 int rate) const;
+  // The same bytes to any stream.
+  bool writeTo(std::ostream& out, std::int32_t width, std::int32_t height, int rate) const;
+
+ private:
+  std::vector<std::unique_ptr<SwfTag>> tags_;
+  std::uint16_t frameCount_ = 0;
+};
+
+}  // namespace vimbel

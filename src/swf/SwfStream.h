@@ -1,0 +1,66 @@
+#pragma once
+// The in-memory output of the SWF writer: bit fields and little-endian
+// integers go into committed bytes; large blocks (JPEG files, compressed
+// pixels, sound data) are only referenced and are interleaved with the
+// committed bytes when the stream is written out, so they are never copied.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace vimbel {
+
+class SwfStream {
+ public:
+  SwfStream();
+
+  // Writes the low n bits of value (n = 0..32), most significant first.
+  // Negative values are written as their two's complement low bits.
+  void writeBits(std::uint32_t value, int n);
+  // Pads a pending partial byte with zero bits and commits it.
+  void alignToByte();
+  void writeU8(std::uint32_t value);
+  void writeU16(std::uint32_t value);
+  void writeU32(std::uint32_t value);
+  // The characters as bytes, then a zero byte.
+  void writeString(std::string_view text);
+
+  // References an external block, emitted at the current committed position.
+  // The block must stay alive until the stream has been written out.
+  void spliceBlock(std::span<const std::uint8_t> block);
+
+  // Committed bytes plus spliced blocks; a pending partial byte does not count.
+  std::size_t size() const;
+  std::size_t committedCount() const { return bytes_.size(); }
+  const std::vector<std::uint8_t>& committedBytes() const { return bytes_; }
+
+  // Appends the other stream's committed bytes and carries its splices over
+  // (consuming them); its pending bits are not copied.
+  void appendStream(SwfStream& other);
+  // Tag record header for (code, length of body), then the body itself.
+  void writeTag(int code, SwfStream& body);
+  // Committed bytes interleaved with the spliced blocks; consumes the splices.
+  // Returns false when the output failed.
+  bool writeTo(std::ostream& out);
+
+ private:
+  struct Splice {
+    std::size_t position;
+    std::span<const std::uint8_t> block;
+  };
+
+  void commit(std::uint8_t byte);
+  void appendBytes(const std::uint8_t* data, std::size_t count);
+
+  std::vector<std::uint8_t> bytes_;
+  int freeBits_ = 8;
+  std::uint8_t pendingByte_ = 0;
+  std::deque<Splice> splices_;
+  std::size_t splicedLength_ = 0;
+};
+
+}  // namespace vimbel

@@ -1,0 +1,140 @@
+#include "swf/SwfMovie.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/TestFiles.h"
+#include "swf/SwfBytes.h"
+#include "swf/SwfDisplayList.h"
+#include "swf/SwfFrameTags.h"
+#include "swf/SwfShape.h"
+
+namespace vimbel {
+namespace {
+
+using test::binary;
+using test::bitBytes;
+using test::bytesOf;
+using test::Bytes;
+using test::hexBytes;
+using test::operator+;
+
+Bytes movieBytes(const SwfMovie& movie, int width, int height, int rate) {
+  std::ostringstream out;
+  EXPECT_TRUE(movie.writeTo(out, width, height, rate));
+  const std::string text = out.str();
+  return {text.begin(), text.end()};
+}
+
+// A placed character needs a definition first; any character will do.
+class DummyCharacter : public SwfCharacter {
+ public:
+  void write(SwfStream&) const override {}
+};
+
+TEST(SwfFrameTags, Bodies) {
+  EXPECT_EQ(bytesOf([](SwfStream& s) { SwfShowFrame().write(s); }), hexBytes("40 00"));
+  EXPECT_EQ(bytesOf([](SwfStream& s) { SwfProtect().write(s); }), hexBytes("00 06"));
+  // RGB even when the colour was made with alpha.
+  EXPECT_EQ(bytesOf([](SwfStream& s) { SwfSetBackgroundColor(SwfColor(1, 2, 3, 4)).write(s); }),
+            hexBytes("43 02 01 02 03"));
+  EXPECT_EQ(bytesOf([](SwfStream& s) { SwfRemoveObject2(0x0102).write(s); }),
+            hexBytes("02 07 02 01"));
+}
+
+TEST(SwfDisplayList, PlaceObject2Bodies) {
+  const Bytes matrix = bytesOf([](SwfStream& s) {
+    s.writeBits(0b110010, 6);
+    s.writeBits(0x10000, 18);
+    s.writeBits(0x10000, 18);
+    s.writeBits(0b100001, 6);
+    s.writeBits(0, 2);
+    s.writeBits(0b00001, 5);
+    s.writeBits(0, 2);
+  });
+  const Bytes cxform = bitBytes("0 1 1010" + binary(256, 10) + binary(256, 10) + binary(256, 10) +
+                                binary(256, 10));
+  const SwfMatrix identity;
+  const SwfColorTransform unchanged;
+  struct Case {
+    SwfPlaceObject2 tag;
+    Bytes body;
+  };
+  const Case cases[] = {
+      {SwfPlaceObject2::place(3, 9, identity, unchanged), hexBytes("0E 03 00 09 00") + matrix + cxform},
+      // Without hasCharacter the id is not written.
+      {SwfPlaceObject2::modify(3, identity, unchanged), hexBytes("0D 03 00") + matrix + cxform},
+      {SwfPlaceObject2::mask(3, identity, unchanged), hexBytes("4D 03 00") + matrix + cxform + hexBytes("FF FF")},
+      {SwfPlaceObject2(false, true, true, false, 1, 2, {}, {}, 0x0304, std::string("ab"), 0),
+       hexBytes("32 01 00 02 00 04 03 61 62 00")},
+  };
+  for (const Case& c : cases) {
+    const Bytes tag = bytesOf([&](SwfStream& s) { c.tag.write(s); });
+    ASSERT_EQ(tag.size(), c.body.size() + 2);
+    EXPECT_EQ(tag[0], (26 * 64 + c.body.size()) & 0xFF);
+    EXPECT_EQ(Bytes(tag.begin() + 2, tag.end()), c.body);
+  }
+}
+
+TEST(SwfMovie, EmptyMovieIsHeaderAndEnd) {
+  const Bytes expected = hexBytes("46 57 53 04 17 00 00 00") +
+                         bitBytes("01111" + binary(0, 15) + binary(6400, 15) + binary(0, 15) +
+                                  binary(4800, 15)) +
+                         hexBytes("00 0C 00 00 00 00");
+  EXPECT_EQ(movieBytes(SwfMovie(), 6400, 4800, 12), expected);
+}
+
+TEST(SwfMovie, CountsFramesAndWritesTagsInOrder) {
+  SwfMovie movie;
+  movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColor(255, 255, 255)));
+  movie.addTag(std::make_unique<SwfRemoveObject2>(1));
+  EXPECT_EQ(movie.frameCount(), 0);
+  movie.addTag(std::make_unique<SwfShowFrame>());
+  movie.addTag(std::make_unique<SwfShowFrame>());
+  EXPECT_EQ(movie.frameCount(), 2);
+  const Bytes bytes = movieBytes(movie, 20, 20, 1);
+  // Header with a 15-bit frame RECT is 21 bytes; tags 5 + 4 + 2 + 2; End 2.
+  ASSERT_EQ(bytes.size(), 21u + 13 + 2);
+  EXPECT_EQ(Bytes(bytes.begin() + 17, bytes.begin() + 21), hexBytes("00 01 02 00"));
+  EXPECT_EQ(Bytes(bytes.begin() + 21, bytes.end()),
+            hexBytes("43 02 FF FF FF 02 07 01 00 40 00 40 00 00 00"));
+}
+
+TEST(SwfMovie, CharacterIdsRestartAfterWritingAFile) {
+  test::TempDir dir;
+  resetCharacterIds();
+  SwfMovie movie;
+  const DummyCharacter first;
+  const DummyCharacter second;
+  EXPECT_EQ(first.characterId(), 1);
+  EXPECT_EQ(second.characterId(), 2);
+  EXPECT_EQ(DummyCharacter().characterId(), 3);  // never written: ids go on
+  // A file that cannot be opened is not written.
+  EXPECT_FALSE(movie.writeFile(dir / "missing" / "a.swf", 20, 20, 1));
+  EXPECT_EQ(DummyCharacter().characterId(), 4);
+  EXPECT_TRUE(movie.writeFile(dir / "a.swf", 20, 20, 1));
+  EXPECT_EQ(DummyCharacter().characterId(), 1);
+  EXPECT_EQ(test::readFileBytes(dir / "a.swf").size(), 23u);
+}
+
+TEST(SwfMovie, LargeFramesGetWiderRectFields) {
+  struct Case {
+    int width;
+    int height;
+    int bits;
+  };
+  const Case cases[] = {{16383, 100, 15}, {16384, 100, 16}, {2000 * 20, 3000 * 20, 17}};
+  for (const Case& c : cases) {
+    const Bytes bytes = movieBytes(SwfMovie(), c.width, c.height, 12);
+    const int rectBytes = (5 + 4 * c.bits + 7) / 8;
+    ASSERT_EQ(bytes.size(), 12u + rectBytes + 2);
+    EXPECT_EQ(bytes[4], bytes.size());
+    const std::string rect = binary(c.bits, 5) + binary(0, c.bits) + binary(c.width, c.bits) +
+                             binary(0, c.bits) + binary(c.height, c.bits);
+    EXPECT_EQ(Bytes(bytes.begin() + 8, bytes.begin() + 8 + rectBytes), bitBytes(rect)) << c.bits;
+  }
+}
+
+}  // namespace
+}  // namespace vimbel
