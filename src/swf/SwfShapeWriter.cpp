@@ -26,6 +26,8 @@ template <typename... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void writeSigned(SwfStream& out, std::int64_t value, int bits) {
   out.writeBits(static_cast<std::uint32_t>(value), bits);
