@@ -7,7 +7,7 @@ set -eu
 packages="cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
   zlib1g-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35 xvfb xauth imagemagick
   chromium python3 util-linux"
 # The SWF checking tools run on Node.js; take Debian's only when none is installed.
 command -v node >/dev/null 2>&1 || packages="$packages nodejs"
