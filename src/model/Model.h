@@ -4,6 +4,7 @@
 // that name it. Tests create a Model of their own; globalModel() serves the
 // program.
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,19 +128,19 @@ Model& globalModel();
 
 template <class T, class Predicate>
 void Model::deleteWhere(Predicate matches) {
-  // Look for the next match afresh after each deletion: a cascade may have
-  // removed any other record of the list, the next one included.
   auto& list = listOf(static_cast<T*>(nullptr));
-  for (;;) {
-    T* found = nullptr;
-    for (T& record : list) {
-      if (matches(static_cast<const T&>(record))) {
-        found = &record;
-        break;
-      }
+  auto it = list.begin();
+  while (it != list.end()) {
+    if (!matches(static_cast<const T&>(*it))) {
+      ++it;
+      continue;
     }
-    if (found == nullptr) return;
-    deleteRecord(found);
+    const auto next = std::next(it);
+    const std::size_t removalsBefore = list.removalCount();
+    deleteRecord(&*it);
+    // When the cascade removed more of this list than the record itself, the
+    // next record may be gone too: walk again from the head.
+    it = list.removalCount() == removalsBefore + 1 ? next : list.begin();
   }
 }
 

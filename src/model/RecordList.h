@@ -64,6 +64,10 @@ class RecordList {
     return found;
   }
 
+  // How many records have left the list so far; a walk that deletes uses it
+  // to tell whether its next record is still there.
+  std::size_t removalCount() const { return removals_; }
+
   bool contains(const T* record) const { return position(record) != records_.end(); }
 
   // The records in list order, as a list of their own that deletions leave intact.
@@ -85,6 +89,7 @@ class RecordList {
     if (it == records_.end()) return nullptr;
     std::unique_ptr<T> taken = std::move(*it);
     records_.erase(it);
+    ++removals_;
     return taken;
   }
 
@@ -98,6 +103,7 @@ class RecordList {
     }
     std::vector<std::unique_ptr<T>> dropped;
     for (auto& record : records_) dropped.push_back(std::move(record));
+    removals_ += dropped.size();
     records_ = std::move(kept);
     return dropped;
   }
@@ -105,6 +111,7 @@ class RecordList {
   std::vector<std::unique_ptr<T>> takeAll() {
     std::vector<std::unique_ptr<T>> all;
     for (auto& record : records_) all.push_back(std::move(record));
+    removals_ += all.size();
     records_.clear();
     return all;
   }
@@ -120,6 +127,7 @@ class RecordList {
   }
 
   Storage records_;
+  std::size_t removals_ = 0;
 };
 
 }  // namespace vimbel

@@ -108,7 +108,7 @@ TEST(Model, DeletingAnEventLowersTheEventCountOfItsEffects) {
   EXPECT_TRUE(model.events().empty());
 }
 
-// A scene with an object, two effects with events, an action and an attached
+// A scene with two objects, three effects with events, an action and an attached
 // scene that has an object of its own; beside it a second scene that must stay.
 class SceneCascade : public ::testing::Test {
  protected:
@@ -123,6 +123,7 @@ class SceneCascade : public ::testing::Test {
     movie->overlaySceneName = "Scene 1";
     movie->hasOverlayScene = 1;
     addObject("Object", "Scene 1", {"Path", "Rotate"});
+    addObject("Title", "Scene 1", {"Scale"});
     addObject("Kept Object", "Scene 2", {"Kept Path"});
     addObject("Attached Object", "Attached", {"Attached Path"});
     model.createAction("Link Action")->sceneName = "Scene 1";
@@ -170,8 +171,9 @@ TEST_F(SceneCascade, DeletingASceneTakesEverythingThatHangsOnIt) {
 
 TEST_F(SceneCascade, DeletingAnObjectTakesItsEffectsAndTheirEvents) {
   model.deleteObject(model.findObject("Object"));
-  EXPECT_EQ(namesOf(model.effects()), (Names{"Kept Path", "Attached Path"}));
-  EXPECT_EQ(namesOf(model.events()), (Names{"Kept Path Event", "Attached Path Event"}));
+  EXPECT_EQ(namesOf(model.effects()), (Names{"Scale", "Kept Path", "Attached Path"}));
+  EXPECT_EQ(namesOf(model.events()),
+            (Names{"Scale Event", "Kept Path Event", "Attached Path Event"}));
   EXPECT_EQ(namesOf(model.scenes()), (Names{"Scene 1", "Scene 2", "Attached"}));
 }
 
