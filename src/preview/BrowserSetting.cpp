@@ -21,10 +21,8 @@ std::string withBrowserChoice(const std::string& text, int browserChoice) {
                                           : replacedAll(text, netscape, explorer);
 }
 
-bool rewriteBrowserChoice(const std::string& iniPath, int browserChoice) {
-  const auto text = readTextFile(iniPath);
-  if (!text) return true;
-  return writeTextFile(iniPath, withBrowserChoice(*text, browserChoice));
+void rewriteBrowserChoice(const std::string& iniPath, int browserChoice) {
+  if (const auto text = readTextFile(iniPath)) writeTextFile(iniPath, withBrowserChoice(*text, browserChoice));
 }
 
 }  // namespace vimbel

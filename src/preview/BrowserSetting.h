@@ -11,7 +11,7 @@ enum BrowserChoice { netscapeBrowser = 0, internetExplorerBrowser = 1 };
 std::string withBrowserChoice(const std::string& text, int browserChoice);
 
 // Rewrites the settings file at iniPath for the chosen browser; a missing file
-// stays missing. False when an existing file could not be rewritten.
-bool rewriteBrowserChoice(const std::string& iniPath, int browserChoice);
+// stays missing.
+void rewriteBrowserChoice(const std::string& iniPath, int browserChoice);
 
 }  // namespace vimbel

@@ -7,7 +7,8 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 }
 
 std::string withoutTrailingSeparators(std::string path) {
-  while (!path.empty() && path.back() == pathSeparator) path.pop_back();
+  // The root folder keeps its one separator: it is a folder, not an empty text.
+  while (path.size() > 1 && path.back() == pathSeparator) path.pop_back();
   return path;
 }
 

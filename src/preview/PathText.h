@@ -11,6 +11,7 @@ inline constexpr char pathSeparator = '/';
 // folder, a separator, name (an empty folder gives a path from the root).
 std::string joinPath(const std::string& folder, const std::string& name);
 
+// The path without its trailing separators; "/" stays "/".
 std::string withoutTrailingSeparators(std::string path);
 
 // The part after the last separator, and the part before it.

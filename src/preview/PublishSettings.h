@@ -26,4 +26,10 @@ struct PublishSettings {
   bool operator==(const PublishSettings&) const = default;
 };
 
+class MovieRecord;
+
+// The publish settings a movie holds, and their storing back into it.
+PublishSettings publishSettingsOf(const MovieRecord& movie);
+void storePublishSettings(MovieRecord& movie, const PublishSettings& settings);
+
 }  // namespace vimbel
