@@ -1,0 +1,43 @@
+#include "swf/SwfLosslessBitmap.h"
+
+#include <zlib.h>
+
+namespace vimbel {
+
+namespace {
+constexpr int kDefineBitsLossless2 = 36;
+constexpr int kCompressionLevel = 6;
+}  // namespace
+
+std::unique_ptr<SwfLosslessBitmap> SwfLosslessBitmap::create(int width, int height,
+                                                             std::span<const RgbaEntry> colourTable,
+                                                             std::span<const std::uint8_t> pixels) {
+  std::vector<std::uint8_t> plain;
+  plain.reserve(colourTable.size() * 4 + pixels.size());
+  for (const RgbaEntry& entry : colourTable)
+    plain.insert(plain.end(), {entry.red, entry.green, entry.blue, entry.alpha});
+  plain.insert(plain.end(), pixels.begin(), pixels.end());
+
+  uLongf length = compressBound(static_cast<uLong>(plain.size()));
+  std::vector<std::uint8_t> compressed(length);
+  if (compress2(compressed.data(), &length, plain.data(), static_cast<uLong>(plain.size()),
+                kCompressionLevel) != Z_OK)
+    return nullptr;
+  compressed.resize(length);
+  return std::make_unique<SwfLosslessBitmap>(Key{}, width, height,
+                                             static_cast<int>(colourTable.size()),
+                                             std::move(compressed));
+}
+
+void SwfLosslessBitmap::write(SwfStream& out) const {
+  writeRecord(out, kDefineBitsLossless2, [this](SwfStream& body) {
+    body.writeU16(characterId());
+    body.writeU8(kColourMapped);
+    body.writeU16(static_cast<std::uint32_t>(width_));
+    body.writeU16(static_cast<std::uint32_t>(height_));
+    body.writeU8(static_cast<std::uint32_t>(colourTableSize_ - 1));
+    body.spliceBlock(compressed_);
+  });
+}
+
+}  // namespace vimbel

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "support/ExternalTool.h"
+#include "support/RecordingUi.h"
+#include "support/TestFiles.h"
+#include "swf/JpegHeaderProbe.h"
+#include "swf/SwfBytes.h"
+#include "swf/SwfJpegBitmap.h"
+
+namespace vimbel {
+namespace {
+
+using test::Bytes;
+using test::bytesOf;
+using test::hexBytes;
+using test::operator+;
+
+// A JPEG made by an independent encoder.
+std::filesystem::path makeJpeg(const test::TempDir& dir, const std::string& name,
+                               const std::vector<std::string>& options) {
+  const auto path = dir / name;
+  std::vector<std::string> argv = {"convert", "-size", "100x50", "gradient:red-blue"};
+  argv.insert(argv.end(), options.begin(), options.end());
+  argv.push_back(path.string());
+  const auto result = test::runTool(argv);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  return path;
+}
+
+TEST(JpegBitmap, ScansMarkersForTheFrameSize) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    std::optional<std::pair<int, int>> size;
+    std::vector<std::string> notices;
+  };
+  const Bytes frame = hexBytes("00 11 08 00 32 00 64 03");  // 100 x 50, 3 components
+  const Case cases[] = {
+      {"APP and DHT segments first", hexBytes("FF D8 FF E0 00 04 AA BB FF C4 00 03 CC FF C0") + frame,
+       std::pair{100, 50}, {}},
+      {"fill bytes before a marker", hexBytes("FF D8 FF FF FF C2") + frame, std::pair{100, 50}, {}},
+      {"garbage before a marker", hexBytes("FF D8 12 34 FF C1") + frame, std::pair{100, 50},
+       {"Garbage Data in JPEG file"}},
+      {"bad segment length", hexBytes("FF D8 FF E1 00 01 FF C0") + frame, std::pair{100, 50},
+       {"Bad Marker Length in JPEG file"}},
+      {"no frame header", hexBytes("FF D8 FF E0 00 10 00"), std::nullopt, {"JPEG file error"}},
+      {"truncated frame header", hexBytes("FF D8 FF C0 00 11 08 00"), std::nullopt,
+       {"JPEG file error"}},
+      {"one byte", hexBytes("FF"), std::nullopt, {"JPEG file error"}},
+  };
+  for (const Case& c : cases) {
+    test::RecordingUi ui;
+    const auto size = scanJpegFrameSize(ui, c.file);
+    ASSERT_EQ(size.has_value(), c.size.has_value()) << c.what;
+    if (size) {
+      EXPECT_EQ(size->width, c.size->first) << c.what;
+      EXPECT_EQ(size->height, c.size->second) << c.what;
+    }
+    EXPECT_EQ(ui.texts("notice"), c.notices) << c.what;
+    for (const auto& message : ui.messages) EXPECT_EQ(message.caption, "") << c.what;
+  }
+}
+
+TEST(JpegBitmap, EmbedsTheWholeFileAfterAnEmptyTable) {
+  test::TempDir dir;
+  test::RecordingUi ui;
+  const auto path = makeJpeg(dir, "a.jpg", {});
+  auto loaded = loadJpegBitmap(ui, path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->width, 100);
+  EXPECT_EQ(loaded->height, 50);
+  EXPECT_TRUE(ui.messages.empty());
+
+  const std::string file = test::readFileBytes(path);
+  const Bytes fileBytes(file.begin(), file.end());
+  const auto id = loaded->bitmap->characterId();
+  SwfStream out;
+  loaded->bitmap->write(out);
+  EXPECT_EQ(out.committedCount(), 6u + 6 + 2);  // header, id and table, trailing EOI; not the file
+  std::ostringstream written;
+  out.writeTo(written);
+  const std::string text = written.str();
+  const std::size_t length = 2 + 4 + file.size() + 2;
+  const Bytes expected = Bytes{0x7F, 0x05} + Bytes{static_cast<std::uint8_t>(length),
+                                                   static_cast<std::uint8_t>(length >> 8), 0, 0} +
+                         Bytes{static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8)} +
+                         hexBytes("FF D9 FF D8") + fileBytes + hexBytes("FF D9");
+  EXPECT_EQ(Bytes(text.begin(), text.end()), expected);
+}
+
+TEST(JpegBitmap, MissingFileIsNone) {
+  test::TempDir dir;
+  test::RecordingUi ui;
+  EXPECT_FALSE(loadJpegBitmap(ui, dir / "missing.jpg"));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(JpegHeaderProbe, ReportsSizeAndProgressiveMode) {
+  test::TempDir dir;
+  test::RecordingUi ui;
+  int width = 0;
+  int height = 0;
+  bool progressive = true;
+  ASSERT_TRUE(probeJpegHeader(ui, makeJpeg(dir, "b.jpg", {}), width, height, progressive));
+  EXPECT_EQ(width, 100);
+  EXPECT_EQ(height, 50);
+  EXPECT_FALSE(progressive);
+  ASSERT_TRUE(probeJpegHeader(ui, makeJpeg(dir, "p.jpg", {"-interlace", "JPEG"}), width, height,
+                              progressive));
+  EXPECT_TRUE(progressive);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(JpegHeaderProbe, FailuresAreReported) {
+  test::TempDir dir;
+  test::RecordingUi ui;
+  int width = 0;
+  int height = 0;
+  bool progressive = false;
+  const auto missing = dir / "missing.jpg";
+  EXPECT_FALSE(probeJpegHeader(ui, missing, width, height, progressive));
+  test::writeFileBytes(dir / "text.jpg", "not a picture");
+  EXPECT_FALSE(probeJpegHeader(ui, dir / "text.jpg", width, height, progressive));
+  test::writeFileBytes(dir / "cut.jpg", test::readFileBytes(makeJpeg(dir, "c.jpg", {})).substr(0, 30));
+  EXPECT_FALSE(probeJpegHeader(ui, dir / "cut.jpg", width, height, progressive));
+  const std::vector<test::RecordedMessage> expected = {
+      {"error", "Error", "JPEG :\nCan't open " + missing.string() + "\n"},
+      {"error", "JPEG Fatal Error", "Not a JPEG file: starts with 0x6e 0x6f"},
+      {"error", "JPEG Fatal Error", "JPEG datastream contains no image"},
+  };
+  EXPECT_EQ(ui.messages, expected);
+}
+
+}  // namespace
+}  // namespace vimbel
