@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "swf/BitCount.h"
+#include "swf/Overloaded.h"
 #include "swf/SwfRecordWriter.h"
 
 namespace vimbel {
@@ -21,13 +22,6 @@ constexpr int kMaxEdgeBits = 17;
 constexpr std::int64_t kMaxEdgeDelta = (std::int64_t{1} << (kMaxEdgeBits - 1)) - 1;
 // Counts from 255 on are written as 0xFF and a UI16.
 constexpr std::size_t kExtendedCount = 255;
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-template <typename... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void writeSigned(SwfStream& out, std::int64_t value, int bits) {
   out.writeBits(static_cast<std::uint32_t>(value), bits);
