@@ -80,23 +80,25 @@ void PublishDialog::browse() {
   settings_.publishFolderPath = fields.publishFolder;
 }
 
-void PublishDialog::publish() {
+bool PublishDialog::publish() {
   fields.publishName = withoutTrailingBlanks(fields.publishName);
   fields.publishFolder = withoutTrailingBlanks(fields.publishFolder);
   if (fields.publishName.empty() || fields.publishFolder.empty()) {
     ui_.error("You must enter both a publish folder and file name.");
-    return;
+    return false;
   }
   std::error_code error;
   if (!std::filesystem::is_directory(fields.publishFolder, error)) {
     ui_.error("Folder does not exist.  Choose Another.");
-    return;
+    return false;
   }
   fields.publishFolder = withoutTrailingSeparators(fields.publishFolder);
   settings_.publishFolderPath = fields.publishFolder;
   model_.currentMovieName = fields.publishName;
   storeFields();
-  if (publisher_(fields.publishKind + 1, movieName_, editorKind_)) ui_.notice("Publish Completed");
+  if (!publisher_(fields.publishKind + 1, movieName_, editorKind_)) return false;
+  ui_.notice("Publish Completed");
+  return true;
 }
 
 void PublishDialog::close() { storeFields(); }

@@ -38,8 +38,9 @@ class PublishDialog {
   void leaveFolderEdit();
   // The Browse button: name and folder from a chosen file.
   void browse();
-  // The Publish button; the dialog stays open whatever happens.
-  void publish();
+  // The Publish button; the dialog stays open whatever happens. True when the
+  // movie was published and every file written.
+  bool publish();
   // The Close button: keeps the fields in the movie without writing any file.
   void close();
 

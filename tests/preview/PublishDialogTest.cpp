@@ -76,7 +76,7 @@ TEST_F(PublishDialogTest, NameAndFolderAreBothNeeded) {
     PublishDialog dialog = openDialog();
     dialog.fields.publishName = name;
     dialog.fields.publishFolder = folder;
-    dialog.publish();
+    EXPECT_FALSE(dialog.publish());
   }
   EXPECT_EQ(ui.texts("error"),
             std::vector<std::string>(4, "You must enter both a publish folder and file name."));
@@ -88,7 +88,7 @@ TEST_F(PublishDialogTest, AMissingFolderIsRefused) {
   PublishDialog dialog = openDialog();
   dialog.fields.publishName = "banner";
   dialog.fields.publishFolder = (dir / "nowhere").string();
-  dialog.publish();
+  EXPECT_FALSE(dialog.publish());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0], (test::RecordedMessage{"error", "Error", "Folder does not exist.  Choose Another."}));
   EXPECT_TRUE(calls.empty());
@@ -101,7 +101,7 @@ TEST_F(PublishDialogTest, PublishStoresTidiedFieldsAndPublishesWithTheDialogsKin
   dialog.fields.publishFolder = dir.path().string() + "///  ";
   dialog.fields.publishKind = 2;
   dialog.fields.protect = 0;
-  dialog.publish();
+  EXPECT_TRUE(dialog.publish());
   EXPECT_EQ(calls, (std::vector<PublishCall>{{3, "Text Vimbel Movie", EditorKind::text}}));
   EXPECT_EQ(movie->publishName, "banner");
   EXPECT_EQ(movie->publishFolder, dir.path().string());
@@ -118,7 +118,7 @@ TEST_F(PublishDialogTest, NoCompletionNoticeWhenAFileWasNotWritten) {
   PublishDialog dialog = openDialog();
   dialog.fields.publishName = "banner";
   dialog.fields.publishFolder = dir.path().string();
-  dialog.publish();
+  EXPECT_FALSE(dialog.publish());
   EXPECT_EQ(calls.size(), 1u);
   EXPECT_TRUE(ui.texts("notice").empty());
 }
