@@ -104,6 +104,23 @@ class TagWriter {
     return choice(field, std::span<const TagCode>(rows.begin(), rows.size()));
   }
 
+  // A run of count tags from firstTag standing for the codes firstCode, firstCode + 1, ...
+  template <class T>
+  bool choiceRun(const T& field, std::int32_t firstTag, std::int32_t count,
+                 std::int32_t firstCode = 0) {
+    if (field >= firstCode && field - firstCode < count)
+      writeInteger(firstTag + (field - firstCode), 0, file_);
+    return false;
+  }
+
+  // A flag stored as the tag for 0 and the one after it for 1; any non-zero
+  // value is written as 1.
+  template <class T>
+  bool flagChoice(const T& field, std::int32_t tagForZero) {
+    writeInteger(field != 0 ? tagForZero + 1 : tagForZero, 0, file_);
+    return false;
+  }
+
   // A choice tag written whatever the field holds (under a condition of its own).
   template <class T>
   bool mark(std::int32_t tag, const T&, std::int32_t) {
@@ -176,6 +193,19 @@ class TagReader {
   template <class T>
   bool choice(T& field, std::initializer_list<TagCode> rows) {
     return choice(field, std::span<const TagCode>(rows.begin(), rows.size()));
+  }
+
+  template <class T>
+  bool choiceRun(T& field, std::int32_t firstTag, std::int32_t count, std::int32_t firstCode = 0) {
+    if (matched_ || value_.tag < firstTag || value_.tag - firstTag >= count) return false;
+    matched_ = true;
+    field = static_cast<T>(firstCode + (value_.tag - firstTag));
+    return true;
+  }
+
+  template <class T>
+  bool flagChoice(T& field, std::int32_t tagForZero) {
+    return choiceRun(field, tagForZero, 2);
   }
 
   template <class T>

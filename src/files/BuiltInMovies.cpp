@@ -1,0 +1,51 @@
+#include "files/BuiltInMovies.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "files/MovieFile.h"
+#include "model/Names.h"
+
+namespace vimbel {
+
+namespace {
+
+std::string normalPath(const std::string& path) {
+  return std::filesystem::path(path).lexically_normal().string();
+}
+
+}  // namespace
+
+std::string builtInMoviePath(const std::string& installDirectory, std::string_view fileName) {
+  return (std::filesystem::path(installDirectory) / "Resources" / "Tavro Movies" / fileName)
+      .string();
+}
+
+bool isBuiltInMoviePath(const std::string& installDirectory, const std::string& path) {
+  if (path.empty()) return false;
+  const std::string wanted = normalPath(path);
+  return std::any_of(builtInMovieFiles.begin(), builtInMovieFiles.end(), [&](auto fileName) {
+    return sameName(normalPath(builtInMoviePath(installDirectory, fileName)), wanted);
+  });
+}
+
+MovieRecord* loadBuiltInMovie(const std::string& fileName, const std::string& movieName,
+                              const std::string& installDirectory, Model& model, Ui& ui,
+                              RandomSource& random) {
+  model.movieModified = true;
+  model.clear();
+  const auto bytes = readMovieFileBytes(builtInMoviePath(installDirectory, fileName));
+  if (!bytes) {
+    ui.notice("Could not find file,");
+    return nullptr;
+  }
+  MovieRecord* movie = loadMovieBytes(*bytes, model, random);
+  if (movie != nullptr) {
+    movie->name = movieName;
+    fitStoredSettingsToSize(*movie, model.currentMovieWidth, model.currentMovieHeight);
+  }
+  relinkModel(model);
+  return movie;
+}
+
+}  // namespace vimbel
