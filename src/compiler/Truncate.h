@@ -18,9 +18,13 @@ inline int truncToInt(double value) {
 }
 
 // Seconds to frames at an integer rate: the product in single precision,
-// as every time of the model is a 32-bit float.
+// as every time of the model is a 32-bit float. Far longer than any movie can
+// run (an SWF holds at most 65535 frames), results are pinned at 2^24 either
+// way, so that sums of a few frame counts cannot overflow.
 inline int secondsToFrames(int frameRate, float seconds) {
-  return truncToInt(static_cast<float>(frameRate) * seconds);
+  constexpr int limit = 1 << 24;
+  const int frames = truncToInt(static_cast<float>(frameRate) * seconds);
+  return frames > limit ? limit : frames < -limit ? -limit : frames;
 }
 
 }  // namespace vimbel
