@@ -1,0 +1,35 @@
+#pragma once
+// What a placement shows: matrix terms, position in pixels and colour
+// transform; and the tags that put it on the display list.
+
+#include <array>
+#include <cstdint>
+
+#include "compiler/CompileContext.h"
+#include "compiler/MatrixTerms.h"
+
+namespace vimbel {
+
+struct Appearance {
+  MatrixTerms terms;
+  float x = 0.0f;  // pixels, transition and hidden offsets included
+  float y = 0.0f;
+  std::array<int, 4> colour{256, 256, 256, 256};  // red, green, blue, alpha multipliers
+};
+
+// Alpha multiplier for an opacity in percent (integer arithmetic, truncating).
+inline int alphaFor(int percent) { return percent * 255 / 100; }
+
+// Whether a move is worth a tag: the position changed by a pixel or more, or
+// any matrix term or colour value changed.
+bool appearanceChanged(const Appearance& now, float lastX, float lastY,
+                       const MatrixTerms& lastTerms, const std::array<int, 4>& lastColour);
+
+// Keeps what was placed for the object's own depth, for the next change test.
+void rememberPlacement(ObjectRecord& object, const Appearance& look);
+
+void placeCharacter(CompileContext& context, int depth, int characterId, const Appearance& look);
+void moveCharacter(CompileContext& context, int depth, const Appearance& look);
+void removeDepth(CompileContext& context, int depth);
+
+}  // namespace vimbel

@@ -1,0 +1,74 @@
+#include "compiler/CompileMovie.h"
+
+#include "compiler/Autosave.h"
+#include "compiler/CompileOrder.h"
+#include "compiler/DepthAllocation.h"
+#include "compiler/ObjectDefinitions.h"
+#include "compiler/ResetRunState.h"
+#include "compiler/SceneFrames.h"
+#include "compiler/Timeline.h"
+#include "swf/SwfFrameTags.h"
+
+namespace vimbel {
+
+namespace {
+
+void startSwfMovie(CompileContext& context) {
+  const MovieRecord& movie = *context.movie;
+  if (movie.protect == 1) context.addTag(std::make_unique<SwfProtect>());
+  context.addTag(std::make_unique<SwfSetBackgroundColor>(
+      SwfColor(movie.backgroundRed, movie.backgroundGreen, movie.backgroundBlue)));
+}
+
+// The recordings of objects with clones can be long; they go with the compile.
+void releaseRecordings(CompileContext& context) {
+  for (ObjectEntry& entry : context.index.objects()) {
+    if (entry.object->hasClones == 1) {
+      for (auto& track : entry.object->recordedTracks) track = {};
+    }
+  }
+}
+
+}  // namespace
+
+bool buildMovie(CompileContext& context, std::string_view movieName) {
+  resetRunState(context.model);
+  prepareCompileOrder(context, movieName);
+  if (context.movie == nullptr) return false;
+  MovieRecord& movie = *context.movie;
+  autosaveBeforePreview(context);
+  setOutputWindow(context);
+  movie.timeCursor = 0.0f;
+  movie.currentFrame = 0;
+  movie.secondsPerFrame = 1.0f / static_cast<float>(context.frameRate());
+  markCloneTargets(context);
+  allocateDepths(context);
+  layOutTimeline(context);
+  startSwfMovie(context);
+  defineObjects(context);
+  movie.timeCursor = 0.0f;
+  movie.currentFrame = 0;
+  compileSceneFrames(context);
+  return true;
+}
+
+std::filesystem::path outputPath(const CompileContext& context) {
+  const CompileSettings& settings = context.settings;
+  if (context.mode == previewMode) return settings.installDirectory / settings.previewFileName;
+  return settings.publishFolder / (settings.publishName + ".swf");
+}
+
+bool compileMovie(Model& model, const CompileSettings& settings, Ui& ui, RandomSource& random,
+                  int mode, std::string_view movieName, int editorKind) {
+  CompileContext context(model, settings, ui, random);
+  context.mode = mode;
+  context.editorKind = editorKind;
+  if (!buildMovie(context, movieName)) return false;
+  const MovieRecord& movie = *context.movie;
+  const bool written = context.swf.writeFile(outputPath(context), movie.width * 20,
+                                             movie.height * 20, context.frameRate());
+  releaseRecordings(context);
+  return written;
+}
+
+}  // namespace vimbel

@@ -1,0 +1,12 @@
+#pragma once
+// The frame actions of a scene: DoAction tags for the actions due on a frame.
+
+#include "compiler/CompileContext.h"
+
+namespace vimbel {
+
+// `frame` is the scene's frame (the movie's frame for the overlay scene).
+// The scene's actions are in context.index.scene(&scene)->actions.
+void emitActions(CompileContext& context, SceneRecord& scene, int frame);
+
+}  // namespace vimbel

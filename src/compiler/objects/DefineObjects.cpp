@@ -1,0 +1,7 @@
+#include "compiler/objects/DefineObjects.h"
+
+namespace vimbel {
+
+void defineObjectCharacters(CompileContext& /*context*/, ObjectRecord& /*object*/) {}
+
+}  // namespace vimbel
