@@ -31,7 +31,7 @@ void releaseRecordings(CompileContext& context) {
 
 }  // namespace
 
-bool buildMovie(CompileContext& context, std::string_view movieName) {
+bool prepareMovie(CompileContext& context, std::string_view movieName) {
   resetRunState(context.model);
   prepareCompileOrder(context, movieName);
   if (context.movie == nullptr) return false;
@@ -48,6 +48,11 @@ bool buildMovie(CompileContext& context, std::string_view movieName) {
   defineObjects(context);
   movie.timeCursor = 0.0f;
   movie.currentFrame = 0;
+  return true;
+}
+
+bool buildMovie(CompileContext& context, std::string_view movieName) {
+  if (!prepareMovie(context, movieName)) return false;
   compileSceneFrames(context);
   return true;
 }

@@ -20,8 +20,12 @@ bool compileMovie(Model& model, const CompileSettings& settings, Ui& ui, RandomS
 
 // Everything up to the finished tag list in context.swf, without writing a
 // file; context.mode and context.editorKind say how. False when there is no
-// such movie.
+// such movie. It is prepareMovie followed by compileSceneFrames (SceneFrames.h).
 bool buildMovie(CompileContext& context, std::string_view movieName);
+
+// Everything before the first frame: the compile order and times, the output
+// window, the depths, the movie's first tags and the objects' characters.
+bool prepareMovie(CompileContext& context, std::string_view movieName);
 
 // Where the compile writes its SWF file.
 std::filesystem::path outputPath(const CompileContext& context);

@@ -1,0 +1,51 @@
+#pragma once
+// Small movies built in code for the compiler's tests, and ways to look at
+// the tags a compile produced.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiler/CompileContext.h"
+#include "support/RecordingUi.h"
+#include "support/TestFiles.h"
+#include "swf/SwfDisplayList.h"
+
+namespace vimbel::test {
+
+class CompileFixture : public ::testing::Test {
+ protected:
+  CompileFixture();
+
+  SceneRecord* addScene(const std::string& name, float duration, float transitionTime = 0.0f);
+  ObjectRecord* addObject(const std::string& name, SceneRecord* scene, int kind = 8);
+  EffectRecord* addEffect(const std::string& name, ObjectRecord* object, int kind);
+  EventRecord* addEvent(EffectRecord* effect, float startTime);
+  // A stationary path at (x, y) started at the scene's first frame, so that
+  // the object shows.
+  EffectRecord* standAt(ObjectRecord* object, float x, float y);
+
+  // Compiles "M" up to the frames, gives every object a shape (image
+  // sequences three images), then compiles the frames.
+  CompileContext& compile(int editorKind = 1);
+  // Writes the compiled movie and checks it with swf-parse: well-formed, and
+  // its header frame count is its number of ShowFrame tags.
+  void expectParses(const std::string& fileName);
+
+  int showFrames() const;
+  std::vector<const SwfPlaceObject2*> placementsAt(int depth) const;
+  std::vector<const SwfPlaceObject2*> placements() const;
+  std::vector<int> removedDepths() const;
+
+  Model model;
+  RecordingUi ui;
+  RandomSource random{1};
+  TempDir dir;
+  CompileSettings settings;
+  MovieRecord* movie = nullptr;
+  std::unique_ptr<CompileContext> context;
+};
+
+}  // namespace vimbel::test

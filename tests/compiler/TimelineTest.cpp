@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "CompileFixture.h"
+#include "compiler/CompileMovie.h"
+#include "model/Kinds.h"
+#include "support/ExternalTool.h"
+#include "swf/SwfFrameTags.h"
+
+namespace vimbel::test {
+namespace {
+
+using Timeline = CompileFixture;
+
+TEST_F(Timeline, SceneFramesAndShownFramesByEditor) {
+  const struct { int editorKind; int endFrame; int frames; } cases[] = {
+      {EditorKind::banner, 20, 21}, {EditorKind::text, 20, 21}, {EditorKind::animation, 19, 20}};
+  for (const auto& c : cases) {
+    model.clear();
+    movie = model.createMovie("M");
+    SceneRecord* scene = addScene("S1", 2.0f);
+    compile(c.editorKind);
+    EXPECT_EQ(scene->startFrame, 0);
+    EXPECT_EQ(scene->endFrame, c.endFrame) << c.editorKind;
+    EXPECT_EQ(showFrames(), c.frames) << c.editorKind;
+    EXPECT_EQ(movie->totalFrames, 20);
+  }
+}
+
+TEST_F(Timeline, TransitionFramesAtLeastOneAndScenesFollowOnTheClock) {
+  SceneRecord* first = addScene("S1", 1.0f, 0.0f);
+  SceneRecord* second = addScene("S2", 1.0f, 0.5f);
+  compile();
+  EXPECT_EQ(first->startFrame, 0);
+  EXPECT_EQ(first->endFrame, 10);
+  EXPECT_EQ(second->startFrame, 15);
+  EXPECT_EQ(second->endFrame, 25);
+  EXPECT_FLOAT_EQ(movie->totalSeconds, 2.5f);
+  // Scene 1: one transition frame (time 0) and ten frames; scene 2: five and ten.
+  EXPECT_EQ(movie->currentFrame, 1 + 10 + 5 + 10);
+  EXPECT_EQ(showFrames(), 26);
+}
+
+TEST_F(Timeline, PartialOutputWindow) {
+  addScene("S1", 3.0f);
+  movie->wholeMovie = 0;
+  movie->previewStart = 1.0f;
+  movie->previewLength = 0.5f;
+  compile();
+  EXPECT_EQ(movie->firstShownFrame, 10);
+  EXPECT_EQ(movie->lastShownFrame, 15);
+  EXPECT_EQ(showFrames(), 6);
+}
+
+TEST_F(Timeline, ProtectAndBackgroundColourLeadTheMovie) {
+  addScene("S1", 1.0f);
+  movie->backgroundRed = 10;
+  const struct { int protect; std::size_t backgroundAt; } cases[] = {{1, 1}, {0, 0}};
+  for (const auto& c : cases) {
+    movie->protect = c.protect;
+    compile();
+    const auto& tags = context->swf.tags();
+    EXPECT_EQ(dynamic_cast<const SwfProtect*>(tags[0].get()) != nullptr, c.protect == 1);
+    const auto* background = dynamic_cast<const SwfSetBackgroundColor*>(tags[c.backgroundAt].get());
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->colour().red, 10);
+  }
+}
+
+TEST_F(Timeline, CompileOrderPutsOverlayAndAttachedScenesAndDropsStrangers) {
+  SceneRecord* overlay = addScene("Overlay", 1.0f);
+  overlay->isOverlay = 1;
+  overlay->overlayFirst = 1;
+  SceneRecord* attachedToOther = addScene("Attached B", 1.0f);
+  attachedToOther->isAttached = 1;
+  attachedToOther->parentSceneName = "B";
+  addScene("A", 1.0f);
+  SceneRecord* onOverlay = addScene("On Overlay", 1.0f);
+  onOverlay->isAttached = 1;
+  onOverlay->parentSceneName = "overlay";
+  addScene("B", 2.0f);
+  addScene("Elsewhere", 1.0f)->movieName = "Other";
+  addObject("Stray", addScene("Gone", 1.0f))->sceneName = "No such scene";
+  ObjectRecord* inB = addObject("In B", model.findScene("B"));
+  ObjectRecord* inA = addObject("In A", model.findScene("A"));
+  addEffect("Effect of A", inA, EffectKind::scale);
+  addEffect("Effect of B", inB, EffectKind::scale);
+  addEffect("Orphan", inA, EffectKind::scale)->objectName = "Nobody";
+  model.findScene("Gone")->movieName = "Other";
+
+  compile();
+
+  std::vector<std::string> scenes, objects, effects;
+  for (const auto& s : model.scenes()) scenes.push_back(s.name);
+  for (const auto& o : model.objects()) objects.push_back(o.name);
+  for (const auto& e : model.effects()) effects.push_back(e.name);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Overlay", "On Overlay", "A", "B", "Attached B"}));
+  EXPECT_EQ(objects, (std::vector<std::string>{"In A", "In B"}));
+  EXPECT_EQ(effects, (std::vector<std::string>{"Effect of A", "Effect of B"}));
+  EXPECT_FLOAT_EQ(overlay->duration, 3.0f);
+  // With the overlay scene first the scene depths restart at 10.
+  EXPECT_EQ(overlay->depth, 10);
+  EXPECT_EQ(onOverlay->depth, 11);
+  EXPECT_EQ(model.findScene("A")->depth, 12);
+  EXPECT_EQ(attachedToOther->depth, 14);
+}
+
+TEST_F(Timeline, DepthsByObjectKindClonesAndTransitions) {
+  SceneRecord* scene = addScene("S1", 1.0f);
+  scene->transitionKind = 5;
+  ObjectRecord* plain = addObject("Plain", scene);
+  ObjectRecord* cloned = addObject("Cloned", scene);
+  EffectRecord* clone = addEffect("Clone", cloned, EffectKind::clone);
+  clone->cloneCount = 3;
+  clone->cloneFromSelf = 1;
+  ObjectRecord* sequence = addObject("Sequence", scene, ObjectKind::imageSequence);
+  ObjectRecord* after = addObject("After", scene);
+  SceneRecord* second = addScene("S2", 1.0f);
+  second->transitionKind = 3;
+  SceneRecord* third = addScene("S3", 1.0f);
+  third->transitionKind = 2;
+  third->pieceCount() = 2;
+  third->pieceColumns() = 3;
+
+  compile();
+
+  EXPECT_EQ(scene->depth, 200);
+  EXPECT_EQ(plain->depth, 201);
+  EXPECT_EQ(cloned->depth, 205 + 3 + 1);  // its three clones lie below it
+  EXPECT_EQ(sequence->depth, 210);
+  EXPECT_EQ(sequence->depth2, 210);
+  EXPECT_EQ(after->depth, 222);
+  EXPECT_EQ(scene->firstPieceDepth, 61000);
+  EXPECT_EQ(scene->secondPieceDepth, 61001);
+  EXPECT_EQ(second->depth, 226);
+  EXPECT_EQ(second->firstPieceDepth, 1);
+  EXPECT_EQ(third->firstPieceDepth, 61002);
+  EXPECT_EQ(third->secondPieceDepth, 61002 + 3 * 3);
+  EXPECT_EQ(movie->nextPieceDepth, 61002 + 18);
+  // The curtain's single piece is removed after the transition.
+  EXPECT_EQ(removedDepths().front(), 61000);
+}
+
+TEST_F(Timeline, UnknownMovieCompilesNothing) {
+  addScene("S1", 1.0f);
+  CompileContext compileContext(model, settings, ui, random);
+  EXPECT_FALSE(buildMovie(compileContext, "Nothing"));
+  EXPECT_TRUE(compileContext.swf.tags().empty());
+}
+
+TEST_F(Timeline, WritesThePreviewOrThePublishedFile) {
+  SceneRecord* scene = addScene("S1", 1.0f);
+  standAt(addObject("O", scene), 10, 10);
+  settings.publishFolder = dir.path();
+  settings.publishName = "Published";
+  settings.previewFileName = "Preview2.swf";
+  EXPECT_TRUE(compileMovie(model, settings, ui, random, 0, "m", EditorKind::text));
+  EXPECT_TRUE(std::filesystem::exists(dir / "Preview2.swf"));
+  EXPECT_TRUE(compileMovie(model, settings, ui, random, 1, "M", EditorKind::text));
+  EXPECT_TRUE(std::filesystem::exists(dir / "Published.swf"));
+  EXPECT_EQ(swfParse(dir / "Published.swf").exitCode, 0);
+  EXPECT_EQ(readFileBytes(dir / "Published.swf"), readFileBytes(dir / "Preview2.swf"));
+}
+
+}  // namespace
+}  // namespace vimbel::test
