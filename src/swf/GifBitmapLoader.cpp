@@ -164,8 +164,10 @@ std::optional<LoadedBitmap<SwfLosslessBitmap>> decodeGifBitmap(Ui& ui, std::span
   std::vector<RgbaEntry> colours(gif.colourCount);
   for (int i = 0; i < gif.colourCount; ++i) {
     const Rgb& c = gif.table[i];
-    colours[i] = {c.red, c.green, c.blue, 255};
-    if (isTransparent(c, i, gif, transparencyMode, keyRed, keyGreen, keyBlue)) colours[i].alpha = 0;
+    // Players read the table as premultiplied alpha: a transparent entry
+    // must be all zero, or its colour is added to whatever lies beneath.
+    const bool transparent = isTransparent(c, i, gif, transparencyMode, keyRed, keyGreen, keyBlue);
+    colours[i] = transparent ? RgbaEntry{0, 0, 0, 0} : RgbaEntry{c.red, c.green, c.blue, 255};
   }
   auto bitmap = SwfLosslessBitmap::create(width, height, colours, pixels);
   if (!bitmap) return std::nullopt;

@@ -176,6 +176,10 @@ TEST(GifBitmapLoader, TransparencyModes) {
     ASSERT_TRUE(loaded);
     const auto pixels = test::inflateLossless(*loaded->bitmap);
     for (int x = 0; x < 5; ++x) {
+      // Transparent entries are all zero: players premultiply the table.
+      if (pixels.at(x, 0).alpha == 0) {
+        EXPECT_EQ(pixels.at(x, 0), (RgbaEntry{0, 0, 0, 0}));
+      }
       if (c.transparent[x] < 0) continue;
       EXPECT_EQ(pixels.at(x, 0).alpha == 0, c.transparent[x] == 1) << "mode " << c.mode << " pixel " << x;
     }

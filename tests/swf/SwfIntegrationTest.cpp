@@ -3,18 +3,44 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ExternalTool.h"
+#include "support/RecordingUi.h"
 #include "support/TestFiles.h"
+#include "swf/GifBitmapLoader.h"
+#include "swf/SwfButton.h"
+#include "swf/SwfButtonSound.h"
+#include "swf/SwfDoAction.h"
+#include "swf/SwfJpegBitmap.h"
+#include "swf/SwfSound.h"
 #include "swf/ShapePen.h"
 #include "swf/SwfDisplayList.h"
 #include "swf/SwfFrameTags.h"
 #include "swf/SwfMovie.h"
 #include "swf/SwfParseCheck.h"
+#include "swf/SwfRenderCheck.h"
 #include "swf/SwfShape.h"
 
 namespace vimbel {
 namespace {
 
 using test::tagsWith;
+
+// A square of `size` pixels at the shape origin, filled with a bitmap one
+// bitmap pixel per screen pixel.
+std::unique_ptr<SwfShape> bitmapSquare(std::uint16_t bitmapId, bool repeating, int size) {
+  const int twips = size * 20;
+  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, twips, twips));
+  shape->addFillStyle(SwfBitmapFill{repeating, bitmapId, SwfMatrix(true, 20 << 16, 20 << 16, true, 0, 0, 0, 0)});
+  shape->closeStyles();
+  ShapePen pen;
+  pen.penStartFill(*shape, 0, 0, 0);
+  pen.penLineTo(*shape, twips, 0);
+  pen.penLineTo(*shape, twips, -twips);
+  pen.penLineTo(*shape, 0, -twips);
+  pen.penLineTo(*shape, 0, 0);
+  shape->addRecord(SwfEndShape{});
+  return shape;
+}
 
 // A 100 x 50 pixel rectangle drawn with the pen, filled with `fill`.
 std::unique_ptr<SwfShape> rectangleShape(const SwfFillStyle& fill, bool withLine) {
@@ -37,57 +63,183 @@ SwfGradientFill gradient(bool isLinear) {
           {{0, SwfColor(255, 0, 0)}, {128, SwfColor(0, 255, 0, 128)}, {255, SwfColor(0, 0, 255)}}};
 }
 
-TEST(SwfIntegration, EveryShapeAndDisplayListTagParses) {
+void convert(const std::vector<std::string>& arguments) {
+  std::vector<std::string> argv = {"convert"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  const auto result = test::runTool(argv);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+}
+
+// 40 x 40 pixels: the left half white (made transparent), the right half in
+// 40 other colours.
+std::filesystem::path makeHalfWhiteGif(const test::TempDir& dir) {
+  std::string ppm = "P6\n40 40\n255\n";
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const int i = x + 40 * (y % 2);
+      ppm += x < 20 ? std::string(3, '\xFF')
+                    : std::string{static_cast<char>(i * 3), static_cast<char>(200 - i), 60};
+    }
+  test::writeFileBytes(dir / "half.ppm", ppm);
+  convert({(dir / "half.ppm").string(), (dir / "half.gif").string()});
+  return dir / "half.gif";
+}
+
+std::filesystem::path makeClickWav(const test::TempDir& dir) {
+  std::string data;
+  for (int i = 0; i < 2205; ++i) {
+    const auto sample = static_cast<std::uint16_t>((i % 50 < 25 ? 8000 : -8000) * (2205 - i) / 2205);
+    data += {static_cast<char>(sample & 0xFF), static_cast<char>(sample >> 8)};
+  }
+  auto u32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+  };
+  const std::string fmt = std::string("fmt ") + u32(16) + std::string("\x01\x00\x01\x00", 4) +
+                          u32(22050) + u32(44100) + std::string("\x02\x00\x10\x00", 4);
+  const std::string chunks = fmt + "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+  test::writeFileBytes(dir / "click.wav", "RIFF" + u32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks);
+  return dir / "click.wav";
+}
+
+SwfMatrix at(int x, int y) {
+  SwfMatrix matrix;
+  matrix.translateX = x * 20;
+  matrix.translateY = y * 20;
+  return matrix;
+}
+
+template <typename Tag>
+std::uint16_t addCharacter(SwfMovie& movie, std::unique_ptr<Tag> tag) {
+  const std::uint16_t id = tag->characterId();
+  movie.addTag(std::move(tag));
+  return id;
+}
+
+void place(SwfMovie& movie, std::uint16_t depth, std::uint16_t id, int x, int y) {
+  movie.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::place(depth, id, at(x, y), {})));
+}
+
+// Every tag kind and fill kind the writer produces, in one movie of three
+// frames on a navy stage:
+//   frame 1: solid (with a line), linear and radial rectangles in the top row;
+//            a repeating JPEG square at (20, 120), a clipped GIF square at
+//            (100, 120) whose white half is transparent, a button at (180, 120);
+//   frame 2: the solid rectangle moved and half transparent, the linear one
+//            turned into a mask, the radial one removed;
+//   frame 3: Stop.
+TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
   test::TempDir dir;
+  test::RecordingUi ui;
   resetCharacterIds();
   SwfMovie movie;
   movie.addTag(std::make_unique<SwfProtect>());
-  movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColor(10, 20, 30)));
+  movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColor(0, 0, 128)));
+
   const SwfFillStyle fills[] = {SwfSolidFill{SwfColor(200, 100, 50)}, gradient(true), gradient(false)};
   std::uint16_t depth = 1;
   for (const SwfFillStyle& fill : fills) {
-    auto& shape = movie.addTag(rectangleShape(fill, depth == 1));
-    const auto id = static_cast<SwfShape&>(shape).characterId();
-    SwfMatrix at;
-    at.translateX = depth * 2400;
-    at.translateY = 1000;
-    movie.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::place(depth++, id, at, {})));
+    const auto id = addCharacter(movie, rectangleShape(fill, depth == 1));
+    place(movie, depth, id, 60 + 100 * (depth - 1), 40);
+    ++depth;
   }
+
+  convert({"-size", "40x40", "gradient:yellow-green", (dir / "a.jpg").string()});
+  auto jpeg = loadJpegBitmap(ui, dir / "a.jpg");
+  ASSERT_TRUE(jpeg);
+  const auto jpegSquare = bitmapSquare(addCharacter(movie, std::move(jpeg->bitmap)), true, 60);
+  place(movie, 4, addCharacter(movie, std::move(const_cast<std::unique_ptr<SwfShape>&>(jpegSquare))), 20, 120);
+
+  auto gif = loadGifBitmap(ui, makeHalfWhiteGif(dir), 3, 0, 0, 0);
+  ASSERT_TRUE(gif);
+  place(movie, 5, addCharacter(movie, bitmapSquare(addCharacter(movie, std::move(gif->bitmap)), false, 40)), 100, 120);
+
+  auto sound = loadWavSound(makeClickWav(dir), 2);
+  ASSERT_TRUE(sound);
+  const auto soundId = addCharacter(movie, std::move(sound));
+  const auto face = addCharacter(movie, rectangleShape(SwfSolidFill{SwfColor(255, 255, 0)}, false));
+  auto button = std::make_unique<SwfButton>();
+  button->addButtonRecord({true, true, true, true, face, 1, SwfMatrix(), SwfColorTransform()});
+  SwfButtonCondition release;
+  release.setCondition(6);
+  for (const SwfAction& action : std::initializer_list<SwfAction>{
+           SwfActionNextFrame{}, SwfActionPreviousFrame{}, SwfActionPlay{}, SwfActionStop{},
+           SwfActionStopSounds{}, SwfActionGotoFrame{1}, SwfActionGetUrl{"http://example.com/", "_blank"},
+           SwfActionWaitForFrame{2, 1}, SwfActionSetTarget{""}})
+    release.addAction(action);
+  button->addCondition(release);
+  SwfButtonCondition over;
+  over.setCondition(9);
+  over.addAction(SwfActionPlay{});
+  button->addCondition(over);
+  const auto buttonId = addCharacter(movie, std::move(button));
+  SwfSoundInfo noMultiple;
+  noMultiple.syncFlags = SwfSoundInfo::kSyncNoMultiple;
+  movie.addTag(std::make_unique<SwfButtonSound>(buttonId, 0, SwfSoundInfo{}, soundId, noMultiple, 0,
+                                                SwfSoundInfo{}, soundId, noMultiple));
+  place(movie, 6, buttonId, 240, 140);
   movie.addTag(std::make_unique<SwfShowFrame>());
-  SwfMatrix moved;
-  moved.translateX = 3000;
-  moved.translateY = 3000;
+
   SwfColorTransform halfOpaque;
   halfOpaque.multAlpha = 128;
-  movie.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::modify(1, moved, halfOpaque)));
-  movie.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::mask(2, moved, {})));
+  movie.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::modify(1, at(60, 90), halfOpaque)));
+  movie.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::mask(2, at(160, 40), {})));
   movie.addTag(std::make_unique<SwfRemoveObject2>(3));
   movie.addTag(std::make_unique<SwfShowFrame>());
-  ASSERT_TRUE(movie.writeFile(dir / "shapes.swf", 320 * 20, 240 * 20, 12));
+  auto stop = std::make_unique<SwfDoAction>();
+  stop->addAction(SwfActionStop{});
+  movie.addTag(std::move(stop));
+  movie.addTag(std::make_unique<SwfShowFrame>());
+  ASSERT_TRUE(movie.writeFile(dir / "all.swf", 320 * 20, 240 * 20, 12));
+  EXPECT_TRUE(ui.messages.empty());
 
-  const test::ParsedSwf parsed = test::parseSwf(dir / "shapes.swf");
+  const test::ParsedSwf parsed = test::parseSwf(dir / "all.swf");
   ASSERT_EQ(parsed.exitCode, 0) << parsed.errors;
-  EXPECT_NE(parsed.header.find("\"frameRate\":12,\"frameCount\":2"), std::string::npos);
+  EXPECT_NE(parsed.header.find("\"frameRate\":12,\"frameCount\":3"), std::string::npos);
   EXPECT_NE(parsed.header.find("\"xMax\":6400,\"yMin\":0,\"yMax\":4800"), std::string::npos);
-  EXPECT_EQ(tagsWith(parsed, {"\"Protect\""}).size(), 1u);
-  EXPECT_EQ(tagsWith(parsed, {"SetBackgroundColor", "#0a141e"}).size(), 1u);
-  EXPECT_EQ(tagsWith(parsed, {"DefineShape3", "\"id\":1", "{\"solid\":\"#c86432ff\"}",
-                              "\"lines\":[{\"width\":40",
-                              "\"styleChange\":1,\"straight\":3,\"curved\":1"})
-                .size(),
-            1u);
-  EXPECT_EQ(tagsWith(parsed, {"DefineShape3", "\"id\":2", "LinearGradient", "[128,\"#00ff0080\"]"}).size(), 1u);
-  EXPECT_EQ(tagsWith(parsed, {"DefineShape3", "\"id\":3", "RadialGradient"}).size(), 1u);
-  EXPECT_EQ(tagsWith(parsed, {"PlaceObject2", "\"depth\":2,\"characterId\":2,\"move\":false",
-                              "\"tx\":4800,\"ty\":1000"})
-                .size(),
-            1u);
-  EXPECT_EQ(tagsWith(parsed, {"PlaceObject2", "\"depth\":1,\"move\":true", "\"tx\":3000",
-                              "\"mult\":[1,1,1,0.5]"})
-                .size(),
-            1u);
-  EXPECT_EQ(tagsWith(parsed, {"PlaceObject2", "\"depth\":2,\"move\":true", "65535"}).size(), 1u);
-  EXPECT_EQ(tagsWith(parsed, {"RemoveObject2", "\"depth\":3"}).size(), 1u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"\"Protect\""},
+      {"SetBackgroundColor", "#000080"},
+      {"DefineShape3", "\"id\":1", "{\"solid\":\"#c86432ff\"}", "\"lines\":[{\"width\":40",
+       "\"styleChange\":1,\"straight\":3,\"curved\":1"},
+      {"DefineShape3", "\"id\":2", "LinearGradient", "[128,\"#00ff0080\"]"},
+      {"DefineShape3", "\"id\":3", "RadialGradient"},
+      {"PlaceObject2", "\"depth\":2,\"characterId\":2,\"move\":false", "\"tx\":3200,\"ty\":800"},
+      {"DefineBitsJPEG2", "\"id\":4,\"width\":40,\"height\":40"},
+      {"DefineShape3", "\"id\":5", "{\"bitmap\":4,\"repeating\":true"},
+      {"DefineBitsLossless2", "\"id\":6,\"width\":40,\"height\":40"},
+      {"DefineShape3", "\"id\":7", "{\"bitmap\":6,\"repeating\":false"},
+      {"DefineSound", "\"id\":8,\"format\":1,\"rate\":22000,\"bits\":16,\"stereo\":false,\"samples\":2205"},
+      {"DefineButton2", "\"id\":10", "\"characterId\":9", "overDownToOverUp", "\"NextFrame\"",
+       "\"PreviousFrame\"", "\"Play\"", "\"Stop\"", "\"StopSounds\"", "GotoFrame", "GetUrl",
+       "WaitForFrame", "SetTarget", "idleToOverUp"},
+      {"DefineButtonSound", "\"buttonId\":10", "\"idleToOverUp\":8", "\"overDownToOverUp\":8"},
+      {"PlaceObject2", "\"depth\":1,\"move\":true", "\"tx\":1200,\"ty\":1800", "\"mult\":[1,1,1,0.5]"},
+      {"PlaceObject2", "\"depth\":2,\"move\":true", "65535"},
+      {"RemoveObject2", "\"depth\":3"},
+      {"DoAction", "[\"Stop\"]"},
+  };
+  for (const auto& fragments : expected)
+    EXPECT_EQ(tagsWith(parsed, fragments).size(), 1u) << fragments[0] << " " << fragments[1];
+
+  // What a player shows: the GIF's white half lets the stage through, its
+  // right half keeps its colours; in frame 2 the solid rectangle has moved
+  // and is half transparent.
+  std::string errors;
+  const auto frames = test::renderFrames(dir / "all.swf", {1, 2}, errors);
+  ASSERT_EQ(frames.size(), 2u) << errors;
+  const auto navy = [](test::RenderedFrame::Pixel p) { return p.red == 0 && p.green == 0 && p.blue == 128; };
+  EXPECT_TRUE(navy(frames.at(1).at(105, 140)));
+  EXPECT_FALSE(navy(frames.at(1).at(130, 140)));
+  const auto solid = frames.at(1).at(60, 40);
+  EXPECT_EQ(solid.red, 200);
+  EXPECT_EQ(solid.green, 100);
+  EXPECT_EQ(solid.blue, 50);
+  const auto faded = frames.at(2).at(60, 90);
+  EXPECT_NEAR(faded.red, 100, 3);
+  EXPECT_NEAR(faded.green, 50, 3);
+  EXPECT_NEAR(faded.blue, 89, 3);
+  EXPECT_TRUE(navy(frames.at(2).at(260, 40)));  // removed
 }
 
 TEST(SwfIntegration, MoviesLargerThan819PixelsKeepAValidHeader) {

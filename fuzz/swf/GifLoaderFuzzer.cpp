@@ -1,0 +1,19 @@
+// The GIF reader with its LZW decoder, on any bytes; the first byte picks
+// the transparency mode.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "SilentUi.h"
+#include "swf/GifBitmapLoader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  vimbel::SilentUi ui;
+  const auto loaded = vimbel::decodeGifBitmap(ui, {data + 1, size - 1}, "fuzz.gif", data[0] % 5, 255, 255, 255);
+  if (loaded) {
+    vimbel::SwfStream out;
+    loaded->bitmap->write(out);
+  }
+  return 0;
+}
