@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "files/MovieFile.h"
+#include "files/Relink.h"
 #include "model/Names.h"
 
 namespace vimbel {

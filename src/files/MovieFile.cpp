@@ -70,31 +70,6 @@ MovieRecord* loadMovieFile(const std::string& path, Model& model, RandomSource& 
   return bytes ? loadMovieBytes(*bytes, model, random) : nullptr;
 }
 
-void relinkModel(Model& model) {
-  for (SceneRecord& scene : model.scenes()) {
-    for (SceneRecord& attached : model.scenes())
-      if (sameName(attached.parentSceneName, scene.name)) attached.parentScene = &scene;
-    for (ActionRecord& action : model.actions())
-      if (sameName(action.sceneName, scene.name)) action.scene = &scene;
-  }
-  for (SceneRecord& scene : model.scenes()) {
-    for (ObjectRecord& object : model.objects()) {
-      if (!sameName(object.sceneName, scene.name)) continue;
-      object.scene = &scene;
-      for (EffectRecord& effect : model.effects()) {
-        if (!sameName(effect.objectName, object.name)) continue;
-        effect.sceneName = object.sceneName;
-        effect.scene = object.scene;
-        for (EventRecord& event : model.events()) {
-          if (!sameName(event.effectName, effect.name)) continue;
-          event.sceneName = effect.sceneName;
-          event.scene = effect.scene;
-        }
-      }
-    }
-  }
-}
-
 void fitStoredSettingsToSize(MovieRecord& movie, int width, int height) {
   if (movie.movieSetting4 > 2LL * width) movie.movieSetting4 = 0;
   if (movie.movieSetting5 > 2LL * height) {

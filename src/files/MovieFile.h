@@ -32,9 +32,6 @@ MovieRecord* loadMovieFile(const std::string& path, Model& model, RandomSource& 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readMovieFileBytes(const std::string& path);
 
-// Restores the cached scene links of every record from the owners' names.
-void relinkModel(Model& model);
-
 // Brings the stored editor settings within reach of a movie of width x height.
 void fitStoredSettingsToSize(MovieRecord& movie, int width, int height);
 

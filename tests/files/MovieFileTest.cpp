@@ -3,7 +3,9 @@
 #include "FullModel.h"
 #include "TagBytes.h"
 #include "files/MovieFile.h"
+#include "files/Relink.h"
 #include "model/Kinds.h"
+#include "model/Names.h"
 #include "support/TestFiles.h"
 
 namespace vimbel {
@@ -110,6 +112,90 @@ TEST(MovieFileTest, RelinkRestoresSceneLinksFromNames) {
   EXPECT_EQ(effect->sceneName, "Main");
   EXPECT_EQ(event->scene, main);
   EXPECT_EQ(event->sceneName, "Main");
+}
+
+// The walk over every combination of scene, object, effect and event, as the
+// links were first defined.
+void relinkByWalking(Model& model) {
+  for (SceneRecord& scene : model.scenes()) {
+    for (SceneRecord& attached : model.scenes())
+      if (sameName(attached.parentSceneName, scene.name)) attached.parentScene = &scene;
+    for (ActionRecord& action : model.actions())
+      if (sameName(action.sceneName, scene.name)) action.scene = &scene;
+  }
+  for (SceneRecord& scene : model.scenes())
+    for (ObjectRecord& object : model.objects()) {
+      if (!sameName(object.sceneName, scene.name)) continue;
+      object.scene = &scene;
+      for (EffectRecord& effect : model.effects()) {
+        if (!sameName(effect.objectName, object.name)) continue;
+        effect.sceneName = object.sceneName;
+        effect.scene = object.scene;
+        for (EventRecord& event : model.events()) {
+          if (!sameName(event.effectName, effect.name)) continue;
+          event.sceneName = effect.sceneName;
+          event.scene = effect.scene;
+        }
+      }
+    }
+}
+
+// Twin names everywhere: scenes, objects in several scenes, effects on several
+// objects, events of several effects.
+void buildTangledModel(Model& model) {
+  const char* sceneNames[] = {"A", "B", "a", "C", "b"};
+  for (const char* name : sceneNames) model.createScene(name)->parentSceneName = "b";
+  const std::pair<const char*, const char*> objects[] = {
+      {"o1", "a"}, {"o2", "B"}, {"O1", "b"}, {"o3", "none"}, {"o2", "c"}, {"o1", "A"}};
+  for (const auto& [name, scene] : objects) model.createObject(name)->sceneName = scene;
+  const std::pair<const char*, const char*> effects[] = {
+      {"e1", "o1"}, {"e2", "o2"}, {"E1", "o2"}, {"e3", "o3"}, {"e1", "O1"}};
+  for (const auto& [name, object] : effects) {
+    EffectRecord* effect = model.createEffect(name);
+    effect->objectName = object;
+    effect->sceneName = "old";
+  }
+  for (const char* effect : {"e1", "e2", "e3", "nothing", "E1"}) {
+    EventRecord* event = model.createEvent(std::string("v ") + effect);
+    event->effectName = effect;
+    event->sceneName = "old";
+  }
+  for (const char* scene : {"a", "c", "x"}) model.createAction(scene)->sceneName = scene;
+}
+
+TEST(MovieFileTest, RelinkMatchesTheWalkOverEveryCombination) {
+  Model walked;
+  Model relinked;
+  buildTangledModel(walked);
+  buildTangledModel(relinked);
+  relinkByWalking(walked);
+  relinkModel(relinked);
+  const auto position = [](const auto& list, const auto* record) {
+    int index = 0;
+    for (const auto& item : list) {
+      if (&item == record) return index;
+      ++index;
+    }
+    return -1;
+  };
+  const auto sameLinks = [&](const auto& listA, const auto& listB, auto scenePointer) {
+    auto b = listB.begin();
+    for (const auto& a : listA) {
+      EXPECT_EQ(position(walked.scenes(), a.*scenePointer),
+                position(relinked.scenes(), (*b).*scenePointer))
+          << a.name;
+      ++b;
+    }
+  };
+  sameLinks(walked.scenes(), relinked.scenes(), &SceneRecord::parentScene);
+  sameLinks(walked.actions(), relinked.actions(), &ActionRecord::scene);
+  sameLinks(walked.objects(), relinked.objects(), &ObjectRecord::scene);
+  sameLinks(walked.effects(), relinked.effects(), &EffectRecord::scene);
+  sameLinks(walked.events(), relinked.events(), &EventRecord::scene);
+  auto effect = relinked.effects().begin();
+  for (const EffectRecord& expected : walked.effects()) EXPECT_EQ((effect++)->sceneName, expected.sceneName);
+  auto event = relinked.events().begin();
+  for (const EventRecord& expected : walked.events()) EXPECT_EQ((event++)->sceneName, expected.sceneName);
 }
 
 TEST(MovieFileTest, DamagedFilesLoadWhatCanBeRead) {
