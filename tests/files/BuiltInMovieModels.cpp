@@ -1,0 +1,239 @@
+#include "BuiltInMovieModels.h"
+
+#include <string>
+
+#include "model/Kinds.h"
+
+namespace vimbel::test {
+
+namespace {
+
+struct Point {
+  float x;
+  float y;
+};
+
+MovieRecord& addMovie(Model& model, const std::string& name, int width, int height,
+                      const std::string& fileName) {
+  MovieRecord& movie = *model.createMovie(name);
+  movie.width = movie.htmlWidth = width;
+  movie.height = movie.htmlHeight = height;
+  movie.frameRate = 10;
+  movie.filePath = fileName;
+  movie.publishName = fileName.substr(0, fileName.find('.'));
+  return movie;
+}
+
+SceneRecord& addScene(Model& model, const MovieRecord& movie, const std::string& name,
+                      float duration) {
+  SceneRecord& scene = *model.createScene(name);
+  scene.movieName = movie.name;
+  scene.duration = duration;
+  scene.designWidth = movie.width;
+  scene.designHeight = movie.height;
+  return scene;
+}
+
+ObjectRecord& addObject(Model& model, const SceneRecord& scene, const std::string& name,
+                        int kind) {
+  ObjectRecord& object = *model.createObject(name);
+  object.movieName = scene.movieName;
+  object.sceneName = scene.name;
+  object.objectKind() = kind;
+  object.designWidth = scene.designWidth;
+  object.designHeight = scene.designHeight;
+  return object;
+}
+
+// The effect base + suffix and its event, by default base + " Event" + suffix
+// (the suffix is a Banner screen's number).
+EffectRecord& addEffect(Model& model, const ObjectRecord& object, const std::string& base,
+                        const std::string& suffix, int kind, float duration, bool active,
+                        const std::string& eventBase = "") {
+  EffectRecord& effect = *model.createEffect(base + suffix);
+  effect.movieName = object.movieName;
+  effect.objectName = object.name;
+  effect.sceneName = object.sceneName;
+  effect.effectKind = kind;
+  effect.duration = duration;
+  effect.pattern = 1;
+  effect.designWidth = object.designWidth;
+  effect.designHeight = object.designHeight;
+  effect.active = active ? 1 : 0;
+  EventRecord& event = *model.createEvent((eventBase.empty() ? base + " Event" : eventBase) + suffix);
+  event.effectName = effect.name;
+  event.movieName = effect.movieName;
+  event.sceneName = effect.sceneName;
+  ++effect.eventCount;
+  return effect;
+}
+
+void setTrack(ValueTrack& track, float from, float to, float duration) {
+  track.value0 = from;
+  track.value1 = from;
+  track.value2 = to;
+  track.time3 = duration;
+}
+
+void setPath(EffectRecord& path, std::initializer_list<Point> points, float duration) {
+  int i = 0;
+  for (const Point& point : points) {
+    path.points[i].x = point.x;
+    path.points[i].y = point.y;
+    path.points[i].time = duration;
+    ++i;
+  }
+}
+
+// The effects every editor movie keeps for its object, mostly switched off.
+void addStandardEffects(Model& model, const ObjectRecord& object, const std::string& prefix,
+                        const std::string& suffix, float duration, bool fade) {
+  EffectRecord& rotate =
+      addEffect(model, object, prefix + "Rotate", suffix, EffectKind::rotate, duration, false);
+  rotate.rotateAxis = 6;
+  setTrack(rotate.tracks[trackRotateA], 0, 360, duration);
+  setTrack(rotate.tracks[trackRotateB], 0, 360, duration);
+  EffectRecord& scale =
+      addEffect(model, object, prefix + "Scale", suffix, EffectKind::scale, duration, false);
+  setTrack(scale.tracks[trackScaleX], 0, 100, duration);
+  setTrack(scale.tracks[trackScaleY], 0, 100, duration);
+  EffectRecord& opacity =
+      addEffect(model, object, prefix + "Opacity", suffix, EffectKind::opacity, duration, fade);
+  setTrack(opacity.tracks[trackOpacity], 0, 100, duration);
+  EffectRecord& hide =
+      addEffect(model, object, prefix + "Hide", suffix, EffectKind::hide, duration, false);
+  hide.hideToSceneEnd = 1;
+}
+
+// The link button over the whole movie, switched off.
+void addLink(Model& model, const SceneRecord& scene, const MovieRecord& movie,
+             const std::string& prefix, const std::string& suffix, float duration) {
+  ObjectRecord& link = addObject(model, scene, prefix + "Link" + suffix, ObjectKind::linkButton);
+  link.active = 0;
+  link.objectWidth() = link.looks[1].width = movie.width;
+  link.objectHeight() = link.looks[1].height = movie.height;
+  link.looks[0].fontSize = 20;
+  link.looks[0].stateSetting = 1;
+  for (int s = 1; s <= 3; ++s) link.looks[s].kind = ObjectKind::rectangle;
+  link.looks[1].lookSetting5 = 1;
+  for (int a = 0; a < 2; ++a) {
+    link.buttonActions[a].kind = 6;
+    link.buttonActions[a].url = "http://www.example.com/";
+    link.buttonActions[a].targetWindow = "_blank";
+  }
+  EffectRecord& path =
+      addEffect(model, link, prefix + "Link Path", suffix, EffectKind::stationaryPath, duration,
+                true, prefix + "Link Event");
+  setPath(path, {{movie.width / 2.0f, movie.height / 2.0f}}, duration);
+}
+
+struct AnimationSettings {
+  const char* fileName;
+  const char* pictureName;  // pictures pictureName1.jpg, pictureName2.jpg ...
+  int pictureCount;
+  float secondsPerPicture;
+  int pathKind;
+  std::initializer_list<Point> path;
+  float duration;
+  int red, green, blue;
+  bool fade;
+};
+
+void buildAnimation(Model& model, const AnimationSettings& settings) {
+  MovieRecord& movie = addMovie(model, "Animation Vimbel Movie", 320, 240, settings.fileName);
+  movie.backgroundRed = settings.red;
+  movie.backgroundGreen = settings.green;
+  movie.backgroundBlue = settings.blue;
+  movie.htmlBackgroundHex = "FFFFFF";
+  SceneRecord& scene = addScene(model, movie, "Animation Vimbel Scene 1", settings.duration);
+  scene.backgroundRed = settings.red;
+  scene.backgroundGreen = settings.green;
+  scene.backgroundBlue = settings.blue;
+  ObjectRecord& object =
+      addObject(model, scene, "Animation Vimbel Object", ObjectKind::imageSequence);
+  object.imageType = 1;
+  object.imageCount = settings.pictureCount;
+  for (int i = 0; i < settings.pictureCount; ++i) {
+    object.imageFiles[i] = std::string(builtInPictureFolder) + settings.pictureName +
+                           std::to_string(i + 1) + ".jpg";
+    object.imageTimes[i] = settings.secondsPerPicture;
+  }
+  object.loopCount = 1;
+  object.looks[0].colours.outlineOpacity = 0;
+  EffectRecord& path = addEffect(model, object, "Animation Vimbel Path", "", settings.pathKind,
+                                 settings.duration, true);
+  setPath(path, settings.path, settings.duration);
+  addStandardEffects(model, object, "Animation Vimbel ", "", settings.duration, settings.fade);
+  addLink(model, scene, movie, "Animation Vimbel ", "", settings.duration);
+}
+
+void buildCaveman(Model& model) {
+  buildAnimation(model, {"a-caveman.tv1", "caveman", 4, 0.2f, EffectKind::straightPath,
+                         {{50, 140}, {270, 140}, {270, 140}}, 5.0f, 250, 230, 190, false});
+}
+
+void buildWakeboard(Model& model) {
+  buildAnimation(model, {"a-wakebrd.tv1", "wakebrd", 4, 0.15f, EffectKind::curvedPath,
+                         {{40, 170}, {280, 170}, {160, 40}}, 4.0f, 40, 110, 170, true});
+}
+
+void addScreen(Model& model, const MovieRecord& movie, int screen, const std::string& text) {
+  const std::string number = " " + std::to_string(screen);
+  const float duration = 2.0f;
+  SceneRecord& scene = addScene(model, movie, "Banner Vimbel Scene" + number, duration);
+  scene.backgroundKind = 1;
+  scene.backgroundImageFile =
+      std::string(builtInPictureFolder) + "slide" + std::to_string(screen) + ".jpg";
+  scene.backgroundImageType = 1;
+  scene.pieceCount() = 4;
+  scene.pieceColumns() = 4;
+  if (screen > 1) {
+    scene.transitionKind = screen - 1;
+    scene.transitionTime = 0.5f;
+    scene.transitionDirection = screen % 4;
+  }
+  ObjectRecord& object = addObject(model, scene, "Banner Vimbel Object" + number, ObjectKind::text);
+  ObjectLook& look = object.looks[0];
+  look.text = text;
+  look.fontName = "Times";
+  look.fontSize = 24;
+  look.bold = 1;
+  look.horizontalAlign = 1;
+  look.verticalAlign = 1;
+  look.colours.fillRed = look.colours.fillGreen = look.colours.fillBlue = 255;
+  EffectRecord& path = addEffect(model, object, "Banner Vimbel Path", number,
+                                 EffectKind::stationaryPath, duration, true);
+  const float x = static_cast<float>(movie.width / 2);
+  const float y = static_cast<float>(movie.height / 2);
+  setPath(path, {{x, y}, {x + 20, y + 20}, {x + 20, y}}, duration);
+  addStandardEffects(model, object, "Banner Vimbel ", number, duration, screen == 1);
+  EffectRecord& clone =
+      addEffect(model, object, "Banner Vimbel Clone", number, EffectKind::clone, duration, false);
+  clone.cloneCount = static_cast<int>(text.size());
+  clone.cloneSetting1 = 1;
+  clone.piecePath = 1;
+  for (CloneBlock* block : {&clone.opacityBlock, &clone.xBlock, &clone.yBlock, &clone.scaleXBlock,
+                            &clone.scaleYBlock, &clone.rotateBlock}) {
+    block->p2 = 100;
+    block->p5 = 0.25f;
+    block->p6 = 100;
+  }
+  addLink(model, scene, movie, "Banner Vimbel ", number, duration);
+}
+
+void buildSlides(Model& model) {
+  MovieRecord& movie = addMovie(model, "Banner Vimbel Movie", 468, 60, "b-slides.tv2");
+  const char* texts[] = {"Tavro Vimbel", "Five screens", "Pictures behind", "Text in front",
+                         "Your banner here"};
+  for (int screen = 1; screen <= 5; ++screen) addScreen(model, movie, screen, texts[screen - 1]);
+}
+
+}  // namespace
+
+const std::vector<BuiltInMovie>& builtInMovieSources() {
+  static const std::vector<BuiltInMovie> sources = {
+      {"a-caveman.tv1", buildCaveman}, {"a-wakebrd.tv1", buildWakeboard}, {"b-slides.tv2", buildSlides}};
+  return sources;
+}
+
+}  // namespace vimbel::test
