@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "support/ExternalTool.h"
+#include "swf/ImageMagick.h"
 #include "support/RecordingUi.h"
 #include "support/TestFiles.h"
 #include "swf/LosslessPixels.h"
@@ -21,13 +21,6 @@ struct Rgb {
   int blue;
 };
 using Picture = std::function<Rgb(int x, int y)>;
-
-void convert(const std::vector<std::string>& arguments) {
-  std::vector<std::string> argv = {"convert"};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  const auto result = test::runTool(argv);
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-}
 
 // Writes the picture as a PPM and has ImageMagick turn it into a GIF.
 std::filesystem::path makeGif(const test::TempDir& dir, const std::string& name, int width,
@@ -43,14 +36,14 @@ std::filesystem::path makeGif(const test::TempDir& dir, const std::string& name,
   std::vector<std::string> arguments = {(dir / (name + ".ppm")).string()};
   arguments.insert(arguments.end(), options.begin(), options.end());
   arguments.push_back((dir / (name + ".gif")).string());
-  convert(arguments);
+  test::convert(arguments);
   return dir / (name + ".gif");
 }
 
 // ImageMagick's own reading of the GIF, as RGBA bytes.
 std::string referencePixels(const test::TempDir& dir, const std::filesystem::path& gif) {
   const auto rgba = dir / (gif.stem().string() + ".rgba");
-  convert({gif.string(), "-depth", "8", "rgba:" + rgba.string()});
+  test::convert({gif.string(), "-depth", "8", "rgba:" + rgba.string()});
   return test::readFileBytes(rgba);
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/ExternalTool.h"
 #include "support/RecordingUi.h"
 #include "support/TestFiles.h"
+#include "swf/ImageMagick.h"
 #include "swf/JpegHeaderProbe.h"
 #include "swf/SwfBytes.h"
 #include "swf/SwfJpegBitmap.h"
@@ -19,11 +19,10 @@ using test::operator+;
 std::filesystem::path makeJpeg(const test::TempDir& dir, const std::string& name,
                                const std::vector<std::string>& options) {
   const auto path = dir / name;
-  std::vector<std::string> argv = {"convert", "-size", "100x50", "gradient:red-blue"};
-  argv.insert(argv.end(), options.begin(), options.end());
-  argv.push_back(path.string());
-  const auto result = test::runTool(argv);
-  EXPECT_EQ(result.exitCode, 0) << result.err;
+  std::vector<std::string> arguments = {"-size", "100x50", "gradient:red-blue"};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  arguments.push_back(path.string());
+  test::convert(arguments);
   return path;
 }
 

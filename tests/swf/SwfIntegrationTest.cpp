@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ExternalTool.h"
+#include "swf/ImageMagick.h"
 #include "support/RecordingUi.h"
 #include "support/TestFiles.h"
 #include "swf/GifBitmapLoader.h"
@@ -63,13 +63,6 @@ SwfGradientFill gradient(bool isLinear) {
           {{0, SwfColor(255, 0, 0)}, {128, SwfColor(0, 255, 0, 128)}, {255, SwfColor(0, 0, 255)}}};
 }
 
-void convert(const std::vector<std::string>& arguments) {
-  std::vector<std::string> argv = {"convert"};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  const auto result = test::runTool(argv);
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-}
-
 // 40 x 40 pixels: the left half white (made transparent), the right half in
 // 40 other colours.
 std::filesystem::path makeHalfWhiteGif(const test::TempDir& dir) {
@@ -81,7 +74,7 @@ std::filesystem::path makeHalfWhiteGif(const test::TempDir& dir) {
                     : std::string{static_cast<char>(i * 3), static_cast<char>(200 - i), 60};
     }
   test::writeFileBytes(dir / "half.ppm", ppm);
-  convert({(dir / "half.ppm").string(), (dir / "half.gif").string()});
+  test::convert({(dir / "half.ppm").string(), (dir / "half.gif").string()});
   return dir / "half.gif";
 }
 
@@ -144,11 +137,10 @@ TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
     ++depth;
   }
 
-  convert({"-size", "40x40", "gradient:yellow-green", (dir / "a.jpg").string()});
+  test::convert({"-size", "40x40", "gradient:yellow-green", (dir / "a.jpg").string()});
   auto jpeg = loadJpegBitmap(ui, dir / "a.jpg");
   ASSERT_TRUE(jpeg);
-  const auto jpegSquare = bitmapSquare(addCharacter(movie, std::move(jpeg->bitmap)), true, 60);
-  place(movie, 4, addCharacter(movie, std::move(const_cast<std::unique_ptr<SwfShape>&>(jpegSquare))), 20, 120);
+  place(movie, 4, addCharacter(movie, bitmapSquare(addCharacter(movie, std::move(jpeg->bitmap)), true, 60)), 20, 120);
 
   auto gif = loadGifBitmap(ui, makeHalfWhiteGif(dir), 3, 0, 0, 0);
   ASSERT_TRUE(gif);
