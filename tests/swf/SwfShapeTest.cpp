@@ -35,6 +35,10 @@ TEST(SwfShapeWriter, Records) {
       {SwfCurvedEdge{1, -1, 1, 0}, {}, "1 0 0000 01 11 01 00"},
       {SwfCurvedEdge{20, 0, 0, -300}, {},
        "1 0 1000" + binary(20, 10) + binary(0, 10) + binary(0, 10) + binary(-300, 10)},
+      // Also too long: split in halves that meet on the curve and end where it does.
+      {SwfCurvedEdge{100000, 0, 0, 100000}, {},
+       "1 0 1111" + binary(50000, 17) + binary(0, 17) + binary(25000, 17) + binary(25000, 17) +
+           "1 0 1111" + binary(25000, 17) + binary(25000, 17) + binary(0, 17) + binary(50000, 17)},
       {SwfEndShape{}, {}, "000000"},
       // One fill, no line: fill index in 1 bit, line index in none.
       {SwfStyleChange{true, true, false, true, 0, 0, 0, 1, 1}, {1, 0},
