@@ -11,8 +11,12 @@ namespace vimbel {
 
 namespace {
 
+// The absolute form of a path, so that a relative one that names a built-in
+// movie from the current folder is recognised too.
 std::string normalPath(const std::string& path) {
-  return std::filesystem::path(path).lexically_normal().string();
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(path, error);
+  return (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "FileSizeLimit.h"
 #include "files/BuiltInMovies.h"
 #include "files/MovieFile.h"
 #include "files/MovieFileDialogs.h"
@@ -90,6 +91,17 @@ TEST_F(MovieFileDialogsTest, SavingAMovieFromABuiltInFileAlwaysAsks) {
   EXPECT_EQ(movie.filePath, builtInMoviePath(install(), "b-slides.tv2"));
 }
 
+TEST_F(MovieFileDialogsTest, ABuiltInMovieIsRecognisedByAnyPathThatNamesIt) {
+  const fs::path before = fs::current_path();
+  fs::current_path(builtInFolder());
+  EXPECT_TRUE(isBuiltInMoviePath(install(), "b-slides.tv2"));
+  EXPECT_TRUE(isBuiltInMoviePath(install(), "../Tavro Movies/A-WAKEBRD.TV1"));
+  EXPECT_FALSE(isBuiltInMoviePath(install(), "a-wakebrd.tv2"));
+  fs::current_path(before);
+  EXPECT_TRUE(isBuiltInMoviePath(install(), install() + "//Resources/Tavro Movies/a-caveman.tv1"));
+  EXPECT_FALSE(isBuiltInMoviePath(install(), ""));
+}
+
 TEST_F(MovieFileDialogsTest, SaveWithoutDialogWritesToTheFilePath) {
   MovieRecord& movie = newMovie(path("kept.tv2"));
   ASSERT_TRUE(saveMovie(&movie, false, EditorKind::banner, model, ui, install(), saveAsFolder));
@@ -116,6 +128,33 @@ TEST_F(MovieFileDialogsTest, AFailedSaveLeavesTheOldFileAndShowsAnError) {
   EXPECT_EQ(test::readFileBytes(dir / "old.tv3"), "previous movie");
   EXPECT_TRUE(model.movieModified);
   EXPECT_EQ(movie.filePath, "");
+}
+
+// Saving over an existing file when the disk is full (a file size limit makes
+// writes fail the same way) or when its file system takes no new files.
+TEST_F(MovieFileDialogsTest, FullOrReadOnlyTargetsKeepTheExistingFile) {
+  test::writeFileBytes(dir / "full.tv3", "previous movie");
+  const std::string readOnly = "/proc/version";
+  const std::string readOnlyBefore = test::readFileBytes(readOnly);
+  for (const std::string& target : {path("full.tv3"), readOnly}) {
+    MovieRecord& movie = newMovie(target);
+    model.movieModified = true;
+    bool written = false;
+    {
+      test::FileSizeLimit limit(100);
+      written = saveMovie(&movie, false, EditorKind::text, model, ui, install(), saveAsFolder);
+    }
+    EXPECT_FALSE(written) << target;
+    EXPECT_TRUE(model.movieModified);
+    EXPECT_EQ(movie.filePath, target);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().kind, "error");
+    EXPECT_EQ(ui.messages.back().caption, "Error");
+    EXPECT_NE(ui.messages.back().text.find(target), std::string::npos);
+  }
+  EXPECT_EQ(test::readFileBytes(dir / "full.tv3"), "previous movie");
+  EXPECT_EQ(test::readFileBytes(readOnly), readOnlyBefore);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2);  // Resources and full.tv3
 }
 
 TEST_F(MovieFileDialogsTest, OpenLoadsTheFileAndChecksTheStoredSettings) {
