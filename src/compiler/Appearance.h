@@ -1,9 +1,8 @@
 #pragma once
 // What a placement shows: matrix terms, position in pixels and colour
-// transform; and the tags that put it on the display list.
+// transform, and when a new one is worth a tag.
 
 #include <array>
-#include <cstdint>
 
 #include "compiler/CompileContext.h"
 #include "compiler/MatrixTerms.h"
@@ -27,9 +26,5 @@ bool appearanceChanged(const Appearance& now, float lastX, float lastY,
 
 // Keeps what was placed for the object's own depth, for the next change test.
 void rememberPlacement(ObjectRecord& object, const Appearance& look);
-
-void placeCharacter(CompileContext& context, int depth, int characterId, const Appearance& look);
-void moveCharacter(CompileContext& context, int depth, const Appearance& look);
-void removeDepth(CompileContext& context, int depth);
 
 }  // namespace vimbel

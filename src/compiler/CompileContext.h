@@ -5,6 +5,7 @@
 // outlives the compile, so compiles never depend on each other.
 
 #include <memory>
+#include <vector>
 
 #include "compiler/CompileIndex.h"
 #include "compiler/CompileSettings.h"
@@ -47,7 +48,13 @@ class CompileContext {
   // Whether a record with this active flag takes part in the compile.
   bool takesPart(int active) const { return active == 1 || includeInactive(); }
 
-  void addTag(std::unique_ptr<SwfTag> tag) { swf.addTag(std::move(tag)); }
+  // Appends a tag to the movie, following what it does to the display list.
+  void addTag(std::unique_ptr<SwfTag> tag);
+  // Whether something is shown at the depth now.
+  bool depthTaken(int depth) const;
+
+ private:
+  std::vector<bool> takenDepths_ = std::vector<bool>(65536);
 };
 
 }  // namespace vimbel

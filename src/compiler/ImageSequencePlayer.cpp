@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "compiler/DisplayList.h"
+
 namespace vimbel {
 
 namespace {

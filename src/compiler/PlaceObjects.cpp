@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compiler/Appearance.h"
+#include "compiler/DisplayList.h"
 #include "compiler/EffectEvaluator.h"
 #include "compiler/ImageSequencePlayer.h"
 #include "compiler/clones/EvaluateClones.h"

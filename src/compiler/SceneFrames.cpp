@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compiler/Appearance.h"
+#include "compiler/DisplayList.h"
 #include "compiler/DepthAllocation.h"
 #include "compiler/FireEvents.h"
 #include "compiler/PlaceObjects.h"

@@ -32,11 +32,14 @@ int addSquare(CompileContext& context) {
 void giveCharacters(CompileContext& context) {
   for (ObjectEntry& entry : context.index.objects()) {
     ObjectRecord& object = *entry.object;
-    if (object.objectKind() == ObjectKind::imageSequence) {
-      for (int i = 0; i < 3; ++i)
-        object.sequenceImages.push_back({2, addSquare(context), object.depth2 + i});
-    } else {
-      object.characterId = addSquare(context);
+    switch (object.objectKind()) {
+      case ObjectKind::imageSequence:
+        for (int i = 0; i < 3; ++i)
+          object.sequenceImages.push_back({2, addSquare(context), object.depth2 + i});
+        break;
+      case ObjectKind::linkButton: object.buttonCharacterId = addSquare(context); break;
+      case ObjectKind::nothing: break;
+      default: object.characterId = addSquare(context); break;
     }
   }
 }
@@ -93,13 +96,20 @@ EffectRecord* CompileFixture::standAt(ObjectRecord* object, float x, float y) {
 }
 
 CompileContext& CompileFixture::compile(int editorKind) {
+  prepare(editorKind);
+  compileFrames();
+  return *context;
+}
+
+CompileContext& CompileFixture::prepare(int editorKind) {
   context = std::make_unique<CompileContext>(model, settings, ui, random);
   context->editorKind = editorKind;
   EXPECT_TRUE(prepareMovie(*context, "M"));
   giveCharacters(*context);
-  compileSceneFrames(*context);
   return *context;
 }
+
+void CompileFixture::compileFrames() { compileSceneFrames(*context); }
 
 void CompileFixture::expectParses(const std::string& fileName) {
   const auto path = dir / fileName;

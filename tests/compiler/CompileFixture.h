@@ -28,8 +28,11 @@ class CompileFixture : public ::testing::Test {
   EffectRecord* standAt(ObjectRecord* object, float x, float y);
 
   // Compiles "M" up to the frames, gives every object a shape (image
-  // sequences three images), then compiles the frames.
+  // sequences three of two frames each, kind 17 none), then compiles the frames.
   CompileContext& compile(int editorKind = 1);
+  // The two halves of compile().
+  CompileContext& prepare(int editorKind = 1);
+  void compileFrames();
   // Writes the compiled movie and checks it with swf-parse: well-formed, and
   // its header frame count is its number of ShowFrame tags.
   void expectParses(const std::string& fileName);

@@ -2,6 +2,7 @@
 
 #include "CompileFixture.h"
 #include "compiler/CompileMovie.h"
+#include "compiler/DepthAllocation.h"
 #include "model/Kinds.h"
 #include "support/ExternalTool.h"
 #include "swf/SwfFrameTags.h"
@@ -136,8 +137,10 @@ TEST_F(Timeline, DepthsByObjectKindClonesAndTransitions) {
   EXPECT_EQ(third->firstPieceDepth, 61002);
   EXPECT_EQ(third->secondPieceDepth, 61002 + 3 * 3);
   EXPECT_EQ(movie->nextPieceDepth, 61002 + 18);
-  // The curtain's single piece is removed after the transition.
-  EXPECT_EQ(removedDepths().front(), 61000);
+  // After its transition the single curtain piece is cleared away, the grid's two sets.
+  EXPECT_EQ(transitionPieceDepths(*scene), std::vector<int>{61000});
+  EXPECT_EQ(transitionPieceDepths(*third).size(), 18u);
+  EXPECT_EQ(transitionPieceDepths(*second), std::vector<int>{1});
 }
 
 TEST_F(Timeline, UnknownMovieCompilesNothing) {
