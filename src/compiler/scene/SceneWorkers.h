@@ -2,7 +2,9 @@
 // Scene backgrounds and the transitions between scenes, as the compile driver
 // calls them. Depths: the background at the scene's `depth`; the transition
 // pieces at `firstPieceDepth` and `secondPieceDepth` (set by the depth
-// allocation; a mask of kinds 3 and 9 at `firstPieceDepth`).
+// allocation; a mask of kinds 3 and 9 at `firstPieceDepth`). Display-list
+// changes go through compiler/DisplayList.h (or context.addTag), which keeps
+// track of the depths in use.
 
 #include "compiler/CompileContext.h"
 #include "compiler/FrameOffsets.h"
