@@ -49,8 +49,8 @@ bool SwfMovie::writeTo(std::ostream& out, std::int32_t width, std::int32_t heigh
   body.writeTag(kEndTag, end);
   SwfStream header = movieHeader(body.size(), width, height, rate, frameCount_);
   resetCharacterIds();
-  const bool headerWritten = header.writeTo(out);
-  return body.writeTo(out) && headerWritten;
+  const bool headerWritten = header.writeToFile(out);
+  return body.writeToFile(out) && headerWritten;
 }
 
 bool SwfMovie::writeFile(const std::filesystem::path& path, std::int32_t width,

@@ -9,7 +9,7 @@ namespace vimbel {
 
 // Selects styles and/or moves the pen to an absolute position in the shape.
 // Style indices are 1-based positions in the shape's style lists; 0 selects
-// no fill or no line.
+// no fill or no line. New style lists within a shape are never written.
 struct SwfStyleChange {
   bool hasLine = false;
   bool hasFill1 = false;

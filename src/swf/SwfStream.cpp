@@ -93,7 +93,7 @@ void SwfStream::writeTag(int code, SwfStream& body) {
   appendStream(body);
 }
 
-bool SwfStream::writeTo(std::ostream& out) {
+bool SwfStream::writeToFile(std::ostream& out) {
   std::size_t written = 0;
   auto put = [&out](const std::uint8_t* data, std::size_t count) {
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(count));

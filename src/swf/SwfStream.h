@@ -45,7 +45,7 @@ class SwfStream {
   void writeTag(int code, SwfStream& body);
   // Committed bytes interleaved with the spliced blocks; consumes the splices.
   // Returns false when the output failed.
-  bool writeTo(std::ostream& out);
+  bool writeToFile(std::ostream& out);
 
  private:
   struct Splice {

@@ -61,7 +61,7 @@ TEST(SwfStream, SplicedBlocksTravelByReferenceIntoTheOutput) {
   EXPECT_EQ(out.committedCount(), 3u);
 
   std::ostringstream file;
-  ASSERT_TRUE(out.writeTo(file));
+  ASSERT_TRUE(out.writeToFile(file));
   EXPECT_EQ(file.str(), asString(hexBytes("00 01 AA BB CC 02")));
 }
 
