@@ -2,24 +2,41 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "cli/ExitStatus.h"
+#include "cli/PreviewCommand.h"
+#include "cli/PublishCommand.h"
 
 namespace {
 
 const char* const usageText =
-    "usage: vimbel-cli COMMAND ...\n"
+    "usage: vimbel-cli COMMAND ...   (vimbel-cli COMMAND --help for one command)\n"
     "\n"
     "commands:\n"
     "  publish MOVIEFILE [--out DIR] [--name NAME] [--kind swf|html|pageloom]\n"
-    "  preview MOVIEFILE\n"
-    "  render SWFFILE OUT_PREFIX [--frames N,M,...] [--scale S]\n";
+    "  preview MOVIEFILE\n";
+
+struct Command {
+  const char* name;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+const Command commands[] = {
+    {"publish", vimbel::cli::runPublishCommand},
+    {"preview", vimbel::cli::runPreviewCommand},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
     std::fputs(usageText, argc < 2 ? stderr : stdout);
-    return argc < 2 ? 2 : 0;
+    return argc < 2 ? vimbel::cli::exitUsage : vimbel::cli::exitSuccess;
   }
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  for (const Command& command : commands)
+    if (argv[1] == std::string(command.name)) return command.run(args);
   std::fprintf(stderr, "vimbel-cli: unknown command '%s'\n\n%s", argv[1], usageText);
-  return 2;
+  return vimbel::cli::exitUsage;
 }

@@ -1,0 +1,110 @@
+#include "preview/PreviewOrPublish.h"
+
+#include "app/Settings.h"
+#include "compiler/CompileMovie.h"
+#include "model/Model.h"
+#include "preview/HtmlPage.h"
+#include "preview/PageBuilderFile.h"
+#include "preview/PathText.h"
+#include "preview/PreviewFileName.h"
+#include "preview/PublishSettings.h"
+
+namespace vimbel {
+
+namespace {
+
+// Where one preview or publish puts its files.
+struct OutputNames {
+  std::string swfReference;  // how the page names the SWF file
+  std::string swfPath;
+  std::string pagePath;
+  std::string projectPath;
+};
+
+OutputNames outputNames(int type, const Settings& settings, const Model& model) {
+  if (type == previewType) {
+    return {settings.previewFileName, joinPath(settings.installDirectory, settings.previewFileName),
+            joinPath(settings.installDirectory, "preview.html"), ""};
+  }
+  const std::string base = joinPath(settings.publishFolderPath, model.currentMovieName);
+  return {model.currentMovieName + ".swf", base + ".swf", base + ".html", base + ".plao"};
+}
+
+CompileSettings compileSettings(const Settings& settings, const Model& model) {
+  CompileSettings compile;
+  compile.installDirectory = settings.installDirectory;
+  compile.previewFileName = settings.previewFileName;
+  compile.publishFolder = settings.publishFolderPath;
+  compile.publishName = model.currentMovieName;
+  compile.autosave = settings.autosave == 1;
+  return compile;
+}
+
+void reportUnwritten(Ui& ui, const std::string& path) {
+  ui.error("The file " + path + " could not be written.");
+}
+
+// Writes the page or project file that goes with the SWF file, if any.
+bool writeWebFile(const PreviewServices& services, int type, const MovieRecord& movie,
+                  const OutputNames& names, PreviewResult& result) {
+  const PublishSettings settings = publishSettingsOf(movie);
+  if (type == previewType || type == publishSwfAndHtml) {
+    if (!writeHtmlPage(settings, names.swfReference, names.pagePath)) {
+      reportUnwritten(services.ui, names.pagePath);
+      return false;
+    }
+    result.writtenFiles.push_back(names.pagePath);
+  } else if (type == publishSwfAndPageBuilder) {
+    const std::string& installDirectory = services.settings.installDirectory;
+    switch (writePageBuilderFile(settings, installDirectory, names.projectPath)) {
+      case PageBuilderResult::TemplateUnreadable:
+        services.ui.error("The Page Loom template " + pageBuilderTemplatePath(installDirectory) +
+                          " could not be read, so " + names.projectPath + " was not written.");
+        return false;
+      case PageBuilderResult::WriteFailed:
+        reportUnwritten(services.ui, names.projectPath);
+        return false;
+      case PageBuilderResult::Written:
+        result.writtenFiles.push_back(names.projectPath);
+    }
+  }
+  return true;
+}
+
+PlayerRequest playerRequest(const MovieRecord& movie, const OutputNames& names) {
+  return {names.swfPath, playerLayout(movie.width, movie.height),
+          {movie.backgroundRed, movie.backgroundGreen, movie.backgroundBlue}};
+}
+
+}  // namespace
+
+PreviewResult previewOrPublish(const PreviewServices& services, int type,
+                               const std::string& movieName, int editorKind) {
+  PreviewResult result;
+  Model& model = services.model;
+  MovieRecord* movie = model.findMovie(movieName);
+  if (movie == nullptr) {
+    services.ui.notice("Nothing to Preview");
+    return result;
+  }
+  movie->wholeMovie = 1;
+  movie->includeInactive = 0;
+  if (type == previewType)
+    services.settings.previewFileName = nextPreviewFileName(services.settings.previewFileName);
+  const OutputNames names = outputNames(type, services.settings, model);
+
+  if (!compileMovie(model, compileSettings(services.settings, model), services.ui, services.random,
+                    type, movieName, editorKind)) {
+    reportUnwritten(services.ui, names.swfPath);
+    return result;
+  }
+  result.writtenFiles.push_back(names.swfPath);
+  // The compile reorders the registries; find the movie afresh.
+  movie = model.findMovie(movieName);
+  if (movie == nullptr || !writeWebFile(services, type, *movie, names, result)) return result;
+  result.allWritten = true;
+  if (type == previewType) result.player = playerRequest(*movie, names);
+  return result;
+}
+
+}  // namespace vimbel
