@@ -1,6 +1,7 @@
 #include "cli/EditorMovie.h"
 
 #include "files/MovieFile.h"
+#include "files/Relink.h"
 #include "model/Kinds.h"
 #include "model/Model.h"
 #include "model/Names.h"
