@@ -1,0 +1,164 @@
+#include "compiler/clones/CloneSetUp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "compiler/clones/CloneSchedule.h"
+#include "compiler/clones/CloneSubEffects.h"
+#include "model/Kinds.h"
+
+namespace vimbel {
+namespace {
+
+struct PointF {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+// Where offsets are measured from: the object, or for a broken-apart text its first piece.
+PointF referencePoint(const ObjectRecord& object) {
+  PointF at{object.x, object.y};
+  if (object.objectKind() == ObjectKind::text && object.pieceCount > 0) {
+    at.x += object.textPieces[0].x + object.textPieces[0].offset;
+    at.y += object.textPieces[0].y;
+  }
+  return at;
+}
+
+// The object's size in pixels. A text's pieces span it, plus one font height
+// for the letter or line at the far end.
+PointF objectSize(const ObjectRecord& object) {
+  if (object.objectKind() != ObjectKind::text || object.pieceCount <= 0) {
+    return {static_cast<float>(object.objectWidth()), static_cast<float>(object.objectHeight())};
+  }
+  const TextPiece& first = object.textPieces[0];
+  const TextPiece& last = object.textPieces[std::min(object.pieceCount, maxPieces) - 1];
+  const float fontHeight = object.lineHeight * object.textScale;
+  return {std::abs(last.x + last.offset - first.x - first.offset) + fontHeight, std::abs(last.y - first.y) + fontHeight};
+}
+
+// A point just outside the frame edge nearest to a random point of the
+// frame, beyond the left or right edge or beyond the top or bottom, as an
+// offset from the object.
+PointF randomEdgeOffset(CompileContext& context, const ObjectRecord& object) {
+  const auto width = static_cast<float>(context.movie->width);
+  const auto height = static_cast<float>(context.movie->height);
+  const float px = randomUnit(context.random) * width;
+  const float py = randomUnit(context.random) * height;
+  const bool sideways = randomUnit(context.random) >= 0.5f;
+  const float label = object.objectKind() == ObjectKind::text ? 2.0f * static_cast<float>(object.looks[0].fontSize) : 0.0f;
+  const PointF size = objectSize(object);
+  const float pushX = 2.5f * size.x + label;
+  const float pushY = 2.5f * size.y + label;
+  PointF target{px, py};
+  if (sideways) {
+    target.x = px < width / 2 ? -pushX : width + pushX;
+  } else {
+    target.y = py < height / 2 ? -pushY : height + pushY;
+  }
+  const PointF reference = referencePoint(object);
+  return {target.x - reference.x, target.y - reference.y};
+}
+
+float randomIn(RandomSource& random, float low, float high) { return low + randomUnit(random) * (high - low); }
+
+float randomOffset(CompileContext& context, RandomRange range) {
+  switch (range) {
+    case RandomRange::alpha: return randomUnit(context.random) * 100.0f;
+    case RandomRange::colour: return randomIn(context.random, -256.0f, 256.0f);
+    case RandomRange::lightness: return randomIn(context.random, -100.0f, 100.0f);
+    case RandomRange::rotation: return randomIn(context.random, -360.0f, 360.0f);
+    case RandomRange::skew: return randomIn(context.random, -45.0f, 45.0f);
+    case RandomRange::scale: return randomIn(context.random, -1.0f, 1.0f);
+    case RandomRange::screenEdge: break;
+  }
+  return 0.0f;
+}
+
+// Draws the random start (or end) offsets of a sub-effect's values into the
+// object's clone values; the position draws both axes from one edge point.
+void drawRandomOffsets(CompileContext& context, const CloneSubEffectSpec& spec, ObjectRecord& object, int count,
+                       bool start) {
+  for (int i = 0; i < count; ++i) {
+    if (spec.kind == clonePath) {
+      const PointF offset = randomEdgeOffset(context, object);
+      object.cloneValues[start ? spec.values[0].startSlot : spec.values[0].endSlot][i] = offset.x;
+      object.cloneValues[start ? spec.values[1].startSlot : spec.values[1].endSlot][i] = offset.y;
+      continue;
+    }
+    for (const AnimatedValue& value : spec.values) {
+      object.cloneValues[start ? value.startSlot : value.endSlot][i] = randomOffset(context, value.range);
+    }
+  }
+}
+
+// For the position the x block decides the mode of both axes.
+const CloneBlock& modeBlock(const EffectRecord& effect, const CloneSubEffectSpec& spec, const AnimatedValue& value) {
+  return spec.kind == clonePath ? effect.xBlock : effect.*value.block;
+}
+
+std::vector<float> offsetsOf(const ObjectRecord& object, const CloneBlock& mode, const CloneBlock& block, int slot,
+                             int count, bool start) {
+  if ((start ? mode.p0 : mode.p1) == 1) {
+    return {object.cloneValues[slot].begin(), object.cloneValues[slot].begin() + count};
+  }
+  return givenOffsets(start ? block.p3 : block.p4, block.p2, count);
+}
+
+void setUpSubEffect(CompileContext& context, const EffectRecord& effect, const CloneSubEffectSpec& spec,
+                    ObjectRecord& object, int count, bool drawRandom) {
+  const int rate = context.frameRate();
+  const CloneBlock& delayBlock = effect.*spec.delayBlock;
+  const std::vector<int> delays =
+      pieceDelays(rate, delayBlock.p5, delayBlock.p6, count, effect.pieceReverseOrder == 1);
+  for (int i = 0; i < count; ++i) object.clonePieces[i].delayFrames[spec.kind] = delays[i];
+
+  const CloneBlock& mode = modeBlock(effect, spec, spec.values[0]);
+  if (drawRandom && mode.p0 == 1) drawRandomOffsets(context, spec, object, count, true);
+  if (drawRandom && mode.p1 == 1) drawRandomOffsets(context, spec, object, count, false);
+  const float frames = static_cast<float>(rate) * (effect.*spec.duration);
+  for (const AnimatedValue& value : spec.values) {
+    const CloneBlock& block = effect.*value.block;
+    const auto starts = offsetsOf(object, mode, block, value.startSlot, count, true);
+    const auto ends = offsetsOf(object, mode, block, value.endSlot, count, false);
+    for (int i = 0; i < count; ++i) {
+      ClonePiece& piece = object.clonePieces[i];
+      piece.startOffset[value.value] = starts[i];
+      // A sub-effect without duration has nothing to move across.
+      piece.drift[value.value] = frames > 0.0f ? (ends[i] - starts[i]) / frames : 0.0f;
+    }
+  }
+}
+
+}  // namespace
+
+float randomUnit(RandomSource& random) {
+  return static_cast<float>(random.next()) / static_cast<float>(RandomSource::maxValue);
+}
+
+void setUpClones(CompileContext& context, EffectRecord& effect, ObjectRecord& object, int frameOffset,
+                 int pieceCount) {
+  object.cloneSetUp = 1;
+  object.cloneStartFrame = frameOffset;
+  for (int i = 0; i < pieceCount; ++i) {
+    ClonePiece& piece = object.clonePieces[i];
+    piece.x = object.x;
+    piece.y = object.y;
+    piece.scaleFactorX = object.scaleFactorX;
+    piece.scaleFactorY = object.scaleFactorY;
+    piece.scaleX = object.scaleX;
+    piece.scaleY = object.scaleY;
+    piece.rotate0 = object.rotate0;
+    piece.rotate1 = object.rotate1;
+  }
+  // The drawn flag is part of the effect as saved; the editors clear it when
+  // they set the effect anew.
+  int& drawn = effect.cloneExtras[randomDrawnWord];
+  const bool drawRandom = drawn == 0;
+  for (const CloneSubEffectSpec& spec : enabledSubEffects(effect)) {
+    setUpSubEffect(context, effect, spec, object, pieceCount, drawRandom);
+  }
+  drawn = 1;
+}
+
+}  // namespace vimbel

@@ -1,0 +1,40 @@
+#include "compiler/text/TextObjectRequest.h"
+
+namespace vimbel {
+
+TextShapeRequest textObjectRequest(const ObjectRecord& object, const MovieRecord& movie) {
+  const ObjectLook& look = object.looks[0];
+  const ColourSet& colours = look.colours;
+  TextShapeRequest request;
+  request.fill = {colours.fillRed, colours.fillGreen, colours.fillBlue, colours.fillOpacity};
+  request.outline = {colours.outlineRed, colours.outlineGreen, colours.outlineBlue, colours.outlineOpacity};
+  request.outlineWidth = colours.outlineWidth;
+  request.fontName = look.fontName;
+  request.text = look.text;
+  request.pointSize = look.fontSize;
+  request.charSet = look.charSet;
+  request.bold = look.bold != 0;
+  request.italic = look.italic != 0;
+  request.underline = look.underline != 0;
+  request.horizontalAlign = look.horizontalAlign;
+  request.verticalAlign = look.verticalAlign;
+  request.movieWidth = movie.width;
+  request.movieHeight = movie.height;
+  return request;
+}
+
+void storeTextMetrics(const TextMetrics& metrics, ObjectRecord& object) {
+  for (std::size_t byte = 0; byte < metrics.advances.size(); ++byte) {
+    const AbcWidth& abc = metrics.advances[byte];
+    object.advanceWidths[byte] = {abc.a, abc.b, abc.c};
+  }
+  object.lineHeight = metrics.lineHeight;
+  object.letterOffset = metrics.letterOffset;
+  object.fillIndex = metrics.fillIndex;
+  object.lineIndex = metrics.lineIndex;
+  object.inkWidth = metrics.inkWidth;
+  object.inkHeight = metrics.inkHeight;
+  object.textScale = static_cast<float>(metrics.scale);
+}
+
+}  // namespace vimbel

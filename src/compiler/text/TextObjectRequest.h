@@ -1,0 +1,16 @@
+#pragma once
+// The text request of a text object: look 0's text, font, alignments and
+// colours, bounded by the frame of the movie being compiled.
+
+#include "compiler/text/TextShapeRequest.h"
+#include "model/MovieRecord.h"
+#include "model/ObjectRecord.h"
+
+namespace vimbel {
+
+TextShapeRequest textObjectRequest(const ObjectRecord& object, const MovieRecord& movie);
+
+// Keeps a build's metrics in the object's run-time fields.
+void storeTextMetrics(const TextMetrics& metrics, ObjectRecord& object);
+
+}  // namespace vimbel

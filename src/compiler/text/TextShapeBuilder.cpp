@@ -1,0 +1,37 @@
+#include "compiler/text/TextShapeBuilder.h"
+
+#include <algorithm>
+
+#include "compiler/text/TextOutlineRenderer.h"
+
+namespace vimbel {
+namespace {
+
+SwfColor withAlpha(const PercentColour& colour) {
+  return SwfColor(colour.red, colour.green, colour.blue, colour.opacity * 255 / 100);
+}
+
+}  // namespace
+
+SwfShape* buildTextShape(const TextShapeRequest& request, TextMetrics& metrics, SwfMovie& movie,
+                         FontCache& fonts, Ui& ui) {
+  TextShapeRequest sized = request;
+  sized.pointSize = std::max(request.pointSize, 1);
+  const bool outlined = request.outlineWidth >= 1;
+  const SwfColor fill = withAlpha(request.fill);
+  const SwfColor line = outlined ? withAlpha(request.outline) : fill;
+  const int lineWidthTwips = outlined ? request.outlineWidth * 20 : 0;
+
+  auto shape = renderTextOutline(sized, fill, line, lineWidthTwips, metrics, fonts, ui);
+  if (!shape) {
+    ui.notice("Could not find the font named \"" + request.fontName + "\".\nSubstituted a default font.", "Notice");
+    sized.fontName = "Arial";
+    shape = renderTextOutline(sized, fill, line, lineWidthTwips, metrics, fonts, ui);
+  }
+  if (!shape) return nullptr;
+  SwfShape* added = shape.get();
+  movie.addTag(std::move(shape));
+  return added;
+}
+
+}  // namespace vimbel
