@@ -24,6 +24,7 @@ TextShapeRequest textObjectRequest(const ObjectRecord& object, const MovieRecord
 }
 
 void storeTextMetrics(const TextMetrics& metrics, ObjectRecord& object) {
+  if (metrics.scale <= 0.0) return;  // no font, nothing built: nothing measured
   for (std::size_t byte = 0; byte < metrics.advances.size(); ++byte) {
     const AbcWidth& abc = metrics.advances[byte];
     object.advanceWidths[byte] = {abc.a, abc.b, abc.c};

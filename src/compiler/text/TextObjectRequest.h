@@ -10,7 +10,7 @@ namespace vimbel {
 
 TextShapeRequest textObjectRequest(const ObjectRecord& object, const MovieRecord& movie);
 
-// Keeps a build's metrics in the object's run-time fields.
+// Keeps a build's metrics in the object's run-time fields (unless nothing was built).
 void storeTextMetrics(const TextMetrics& metrics, ObjectRecord& object);
 
 }  // namespace vimbel
