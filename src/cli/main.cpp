@@ -1,12 +1,16 @@
 // vimbel-cli: the authoring core without a window, for scripts and tests.
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/ExitStatus.h"
 #include "cli/PreviewCommand.h"
 #include "cli/PublishCommand.h"
+#ifdef VIMBEL_WITH_PLAYER
+#include "cli/RenderCommand.h"
+#endif
 
 namespace {
 
@@ -15,7 +19,11 @@ const char* const usageText =
     "\n"
     "commands:\n"
     "  publish MOVIEFILE [--out DIR] [--name NAME] [--kind swf|html|pageloom]\n"
-    "  preview MOVIEFILE\n";
+    "  preview MOVIEFILE\n"
+#ifdef VIMBEL_WITH_PLAYER
+    "  render SWFFILE OUT_PREFIX [--frames N,M,...] [--scale S]\n"
+#endif
+    ;
 
 struct Command {
   const char* name;
@@ -25,6 +33,9 @@ struct Command {
 const Command commands[] = {
     {"publish", vimbel::cli::runPublishCommand},
     {"preview", vimbel::cli::runPreviewCommand},
+#ifdef VIMBEL_WITH_PLAYER
+    {"render", vimbel::cli::runRenderCommand},
+#endif
 };
 
 }  // namespace
