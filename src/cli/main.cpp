@@ -1,7 +1,6 @@
 // vimbel-cli: the authoring core without a window, for scripts and tests.
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
