@@ -88,7 +88,8 @@ void FrameRenderer::paint(QPainter& painter, const Movie& movie, const DisplayLi
   painter.fillRect(QRectF(QPointF(movie.stage.xMin, movie.stage.yMin), QPointF(movie.stage.xMax, movie.stage.yMax)),
                    background);
   activeMasks_.clear();
-  for (const auto& [depth, object] : list.objects) {
+  for (const auto& [placedDepth, object] : list.objects) {
+    const std::uint16_t depth = placedDepth;  // clang 14 lambdas cannot capture a structured binding
     const auto ended = std::erase_if(activeMasks_, [depth](const Mask& mask) { return mask.clipDepth < depth; });
     if (ended > 0) applyMasks(painter);
     const QTransform transform = object.matrix * stageToDevice;
