@@ -49,6 +49,10 @@ function(vimbel_fuzzer name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+  if(NOT TARGET all_fuzzers)
+    add_custom_target(all_fuzzers)
+  endif()
+  add_dependencies(all_fuzzers ${name})
 endfunction()
 
 # vimbel_benchmark(NAME SOURCES... [LIBS ...]): a Google Benchmark program.

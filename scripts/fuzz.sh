@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVIMBEL_FUZZ=ON -DVIMBEL_GUI=ON -DVIMBEL_BENCH=OFF
-cmake --build build-fuzz
+cmake --build build-fuzz --target all_fuzzers
 [ -d build-fuzz/fuzzers ] || { echo "no fuzz targets"; exit 0; }
 for fuzzer in build-fuzz/fuzzers/*; do
   name=$(basename "$fuzzer")
