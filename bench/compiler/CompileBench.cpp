@@ -1,0 +1,132 @@
+// Compiles movies of growing size: scenes, objects with effects, and length
+// at 30 frames per second. A compile should be linear in frames times the
+// objects on stage: the time per object-frame stays flat as either grows.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "compiler/CompileMovie.h"
+#include "compiler/SceneFrames.h"
+#include "model/Kinds.h"
+#include "swf/SwfShape.h"
+
+namespace vimbel {
+namespace {
+
+class SilentUi : public Ui {
+ public:
+  void notice(const std::string&, const std::string&) override {}
+  void error(const std::string&, const std::string&) override {}
+  Answer ask(const std::string&, AskButtons, Answer answer, const std::string&) override {
+    return answer;
+  }
+  std::optional<std::string> openFile(const FileDialogRequest&) override { return {}; }
+  std::optional<std::string> saveFile(const FileDialogRequest&) override { return {}; }
+  std::optional<RgbColour> chooseColour(const RgbColour&) override { return {}; }
+  void openAddress(const std::string&) override {}
+};
+
+const std::string movieName = "M";
+
+EffectRecord* addEffect(Model& model, ObjectRecord& object, const std::string& role, int kind,
+                        float start) {
+  EffectRecord* effect = model.createEffect(object.name + role);
+  effect->movieName = movieName;
+  effect->objectName = object.name;
+  effect->sceneName = object.sceneName;
+  effect->effectKind = kind;
+  effect->pattern = 1;
+  effect->repeatCount = 1000;
+  EventRecord* event = model.createEvent(effect->name + " Event");
+  event->movieName = movieName;
+  event->effectName = effect->name;
+  event->sceneName = object.sceneName;
+  event->startTime = start;
+  return effect;
+}
+
+// Every object moves back and forth on a straight path while it turns and
+// fades, so that it changes on nearly every frame.
+void buildModel(Model& model, int scenes, int objects, int seconds) {
+  MovieRecord* movie = model.createMovie("M");
+  movie->frameRate = 30;
+  movie->includeInactive = 0;
+  for (int s = 0; s < scenes; ++s) {
+    SceneRecord* scene = model.createScene("Scene " + std::to_string(s));
+    scene->movieName = movieName;
+    scene->duration = static_cast<float>(seconds) / static_cast<float>(scenes);
+    for (int o = s; o < objects; o += scenes) {
+      ObjectRecord* object = model.createObject("Object " + std::to_string(o));
+      object->movieName = movieName;
+      object->sceneName = scene->name;
+      object->objectKind() = ObjectKind::rectangle;
+      EffectRecord* path = addEffect(model, *object, " Path", EffectKind::straightPath, 0.0f);
+      path->points[0] = {static_cast<float>(o), 10, 1, 1.5f};
+      path->points[1] = {300, static_cast<float>(200 - o), 0, 0};
+      EffectRecord* rotate = addEffect(model, *object, " Rotate", EffectKind::rotate, 0.2f);
+      rotate->rotateAxis = 6;
+      for (int t : {trackRotateA, trackRotateB}) rotate->tracks[t] = {0, 90, 360, 1, -1, 1, 0, 1};
+      EffectRecord* opacity = addEffect(model, *object, " Opacity", EffectKind::opacity, 0.5f);
+      opacity->tracks[trackOpacity] = {100, 20, 100, 0, 0, 0.7f, 0.1f, 0.7f};
+    }
+  }
+}
+
+// The character builders are not what is measured: every object gets a bare shape.
+void giveShapes(CompileContext& context) {
+  for (ObjectEntry& entry : context.index.objects()) {
+    auto shape = std::make_unique<SwfShape>(SwfRect(-200, -200, 200, 200));
+    shape->addSolidFill(SwfColor(0, 0, 255, 255));
+    shape->closeStyles();
+    shape->addRecord(SwfEndShape{});
+    entry.object->characterId = shape->characterId();
+    context.addTag(std::move(shape));
+  }
+}
+
+void compileMovieOfSize(benchmark::State& state) {
+  const int scenes = static_cast<int>(state.range(0));
+  const int objects = static_cast<int>(state.range(1));
+  const int seconds = static_cast<int>(state.range(2));
+  SilentUi ui;
+  RandomSource random(1);
+  CompileSettings settings;
+  Model model;
+  buildModel(model, scenes, objects, seconds);
+  int frames = 0;
+  std::size_t tags = 0;
+  for (auto _ : state) {
+    CompileContext context(model, settings, ui, random);
+    prepareMovie(context, "M");
+    giveShapes(context);
+    compileSceneFrames(context);
+    frames = context.movie->currentFrame;
+    tags = context.swf.tags().size();
+    resetCharacterIds();
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  const auto perUnit = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;
+  state.counters["frames"] = frames;
+  state.counters["tags"] = static_cast<double>(tags);
+  state.counters["per_frame"] = benchmark::Counter(frames * iterations, perUnit);
+  // An object is on stage in its own scene only.
+  state.counters["per_object_frame"] =
+      benchmark::Counter(static_cast<double>(frames) * objects / scenes * iterations, perUnit);
+  state.counters["per_object"] = benchmark::Counter(objects * iterations, perUnit);
+}
+
+BENCHMARK(compileMovieOfSize)
+    ->ArgNames({"scenes", "objects", "seconds"})
+    // Growing length.
+    ->Args({1, 50, 10})->Args({1, 50, 20})->Args({1, 50, 40})->Args({1, 50, 80})->Args({1, 50, 120})
+    // Growing number of objects.
+    ->Args({1, 10, 30})->Args({1, 25, 30})->Args({1, 50, 30})->Args({1, 100, 30})->Args({1, 200, 30})
+    // Growing number of scenes over the same objects and length.
+    ->Args({1, 200, 60})->Args({5, 200, 60})->Args({10, 200, 60})->Args({20, 200, 60})
+    // The largest movie.
+    ->Args({20, 200, 120})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vimbel
