@@ -1,12 +1,13 @@
 #include "compiler/Autosave.h"
 
+#include "files/MovieFile.h"
+
 namespace vimbel {
 
 void autosaveBeforePreview(CompileContext& context) {
   if (!context.settings.autosave || context.mode != previewMode) return;
-  // NOT DONE YET: the movie-file writer is not in the tree yet. When it is,
-  // write context.model to context.settings.installDirectory / "preview.tvr"
-  // with it here.
+  // A failed autosave must not stop the preview; nobody is told, as before.
+  autosaveModel(context.model, context.settings.installDirectory.string());
 }
 
 }  // namespace vimbel
