@@ -42,7 +42,10 @@ struct ObjectEntry {
 
 struct SceneEntry {
   SceneRecord* scene = nullptr;
-  SceneRecord* previous = nullptr;      // the scene before it in compile order
+  // The scene shown before it: the one before it in compile order until the
+  // frames are compiled, then the last scene actually compiled before it
+  // (null for the first), which is the one its transition clears away.
+  SceneRecord* previous = nullptr;
   std::vector<ObjectEntry*> objects;    // every object naming the scene, in list order
   std::vector<EventRecord*> events;     // every event naming the scene
   std::vector<ActionRecord*> actions;   // every action naming the scene
