@@ -1,5 +1,9 @@
 #include "compiler/CompileMovie.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "compiler/Autosave.h"
 #include "compiler/CompileOrder.h"
 #include "compiler/DepthAllocation.h"
@@ -18,6 +22,13 @@ void startSwfMovie(CompileContext& context) {
   if (movie.protect == 1) context.addTag(std::make_unique<SwfProtect>());
   context.addTag(std::make_unique<SwfSetBackgroundColor>(
       SwfColor(movie.backgroundRed, movie.backgroundGreen, movie.backgroundBlue)));
+}
+
+// Movie sizes in twips; a damaged movie file's size must not overflow.
+std::int32_t twipsOf(int pixels) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      std::int64_t{pixels} * 20, std::numeric_limits<std::int32_t>::min(),
+      std::numeric_limits<std::int32_t>::max()));
 }
 
 // The recordings of objects with clones can be long; they go with the compile.
@@ -70,8 +81,8 @@ bool compileMovie(Model& model, const CompileSettings& settings, Ui& ui, RandomS
   context.editorKind = editorKind;
   if (!buildMovie(context, movieName)) return false;
   const MovieRecord& movie = *context.movie;
-  const bool written = context.swf.writeFile(outputPath(context), movie.width * 20,
-                                             movie.height * 20, context.frameRate());
+  const bool written = context.swf.writeFile(outputPath(context), twipsOf(movie.width),
+                                             twipsOf(movie.height), context.frameRate());
   releaseRecordings(context);
   return written;
 }

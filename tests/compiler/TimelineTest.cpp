@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "CompileFixture.h"
 #include "compiler/CompileMovie.h"
 #include "compiler/DepthAllocation.h"
@@ -141,6 +144,24 @@ TEST_F(Timeline, DepthsByObjectKindClonesAndTransitions) {
   EXPECT_EQ(transitionPieceDepths(*scene), std::vector<int>{61000});
   EXPECT_EQ(transitionPieceDepths(*third).size(), 18u);
   EXPECT_EQ(transitionPieceDepths(*second), std::vector<int>{1});
+}
+
+TEST_F(Timeline, DamagedValuesStillGiveAWellFormedMovieOfBoundedLength) {
+  movie->frameRate = 0;
+  SceneRecord* scene = addScene("S1", 1e9f);
+  scene->transitionKind = 1;
+  scene->pieceCount() = 1000000;
+  ObjectRecord* object = addObject("O", scene);
+  EffectRecord* path = addEffect("Path", object, EffectKind::straightPath);
+  path->points[0] = {NAN, 1e30f, 99, -5.0f};
+  path->repeatCount = std::numeric_limits<int>::max();
+  addEvent(path, -3.0f);
+  EffectRecord* clone = addEffect("Clone", object, EffectKind::clone);
+  clone->cloneCount = 100000;
+  compile();
+  EXPECT_EQ(context->frameRate(), 1);
+  EXPECT_EQ(showFrames(), 65535);
+  expectParses("damaged.swf");
 }
 
 TEST_F(Timeline, UnknownMovieCompilesNothing) {
