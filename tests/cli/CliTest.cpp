@@ -58,6 +58,21 @@ TEST_F(CliTest, PublishWritesAnSwfThatParsesAndAPageThatNamesIt) {
   EXPECT_NE(parsed.out.find("\"frameRate\":12,\"frameCount\":25}"), std::string::npos) << parsed.out.substr(0, 300);
 }
 
+TEST_F(CliTest, PublishesEachBuiltInMovie) {
+  const fs::path movies = fs::path(VIMBEL_SOURCE_DIR) / "data/Resources/Tavro Movies";
+  for (const std::string file : {"a-caveman.tv1", "a-wakebrd.tv1", "b-slides.tv2"}) {
+    const fs::path movie = movies / file;
+    const std::string name = movie.stem().string();
+    const test::ToolResult result = cli({"publish", movie.string(), "--out", out.string(), "--kind", "html"});
+    ASSERT_EQ(result.exitCode, 0) << name << ": " << result.err;
+    EXPECT_EQ(result.out, (out / name).string() + ".swf\n" + (out / name).string() + ".html\n");
+    EXPECT_NE(test::readFileBytes((out / name).string() + ".html").find("<EMBED src=\"" + name + ".swf\""),
+              std::string::npos);
+    const test::ToolResult parsed = test::swfParse((out / name).string() + ".swf");
+    EXPECT_EQ(parsed.exitCode, 0) << name << ": " << parsed.err;
+  }
+}
+
 TEST_F(CliTest, PublishDefaultsToTheCurrentFolderTheFileNameAndTheMoviesKind) {
   writeTextMovie((dir / "Loom Card.tv3").string(), 2);
   const test::ToolResult result = cli({"publish", "Loom Card.tv3"});
