@@ -70,6 +70,11 @@ struct FontService::Impl {
 
 FontService::FontService() : impl_(std::make_unique<Impl>()) { impl_->config.reset(FcInitLoadConfigAndFonts()); }
 
+FontService::FontService(const std::vector<std::filesystem::path>& onlyFolders) : impl_(std::make_unique<Impl>()) {
+  impl_->config.reset(FcConfigCreate());
+  for (const auto& folder : onlyFolders) addFontFolder(folder);
+}
+
 FontService::~FontService() = default;
 
 std::vector<std::string> FontService::families() const {

@@ -34,6 +34,8 @@ struct FaceLocation {
 class FontService {
  public:
   FontService();  // loads the machine's font configuration
+  // Sees only the fonts in these folders, without the machine's configuration.
+  explicit FontService(const std::vector<std::filesystem::path>& onlyFolders);
   ~FontService();
   FontService(const FontService&) = delete;
   FontService& operator=(const FontService&) = delete;

@@ -6,7 +6,9 @@
 #include "ShapeTrace.h"
 #include "compiler/text/TextOutlineRenderer.h"
 #include "compiler/text/TextShapeBuilder.h"
+#include "fonts/FontService.h"
 #include "support/RecordingUi.h"
+#include "support/TestFiles.h"
 
 namespace vimbel {
 namespace {
@@ -155,6 +157,50 @@ TEST_F(TextShapeTest, ALetterHangsFromItsOwnBaseline) {
   EXPECT_EQ(trace.maxY, 0);  // baseline on the origin, ink above it
   EXPECT_LE(std::abs(trace.minX + trace.maxX), 1);
   EXPECT_NE(metrics.letterOffset, 0.0f);
+}
+
+}  // namespace
+}  // namespace vimbel
+
+namespace vimbel {
+namespace {
+
+// A font file whose tables read well but whose glyph data is garbage: the
+// font is created, its widths fail ("Glyph Error") and no glyph has an
+// outline, yet the shape is built.
+TEST(DamagedFont, ReportsAGlyphErrorAndStillBuildsTheShape) {
+  const auto location = defaultFontService().findFace("DejaVu Sans Mono", false, false);
+  ASSERT_TRUE(location);
+  std::string bytes = test::readFileBytes(location->file);
+  // Overwrite the glyph table ('glyf'), found through the table directory.
+  const std::size_t tables = static_cast<unsigned char>(bytes[4]) * 256 + static_cast<unsigned char>(bytes[5]);
+  for (std::size_t i = 0; i < tables; ++i) {
+    const std::size_t entry = 12 + 16 * i;
+    if (bytes.compare(entry, 4, "glyf") != 0) continue;
+    auto word = [&](std::size_t at) {
+      return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) << 24 |
+             static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+             static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+             static_cast<unsigned char>(bytes[at + 3]);
+    };
+    const std::size_t offset = word(entry + 8), length = word(entry + 12);
+    for (std::size_t k = offset; k < offset + length && k < bytes.size(); ++k) bytes[k] = static_cast<char>(0x7F ^ k);
+  }
+  test::TempDir dir;
+  test::writeFileBytes(dir / "damaged.ttf", bytes);
+  const FontService damagedOnly({dir.path()});
+  FontCache fonts(damagedOnly);
+  SwfMovie movie;
+  test::RecordingUi ui;
+  TextMetrics metrics;
+  TextShapeRequest request;
+  request.fontName = "DejaVu Sans Mono";
+  request.text = "Hello\r\n\xE9";
+  const SwfShape* shape = buildTextShape(request, metrics, movie, fonts, ui);
+  ASSERT_NE(shape, nullptr);
+  EXPECT_TRUE(std::holds_alternative<SwfEndShape>(shape->records().back()));
+  const std::vector<test::RecordedMessage> expected = {{"error", "Error", "Glyph Error"}};
+  EXPECT_EQ(ui.messages, expected);
 }
 
 }  // namespace
