@@ -1,0 +1,104 @@
+#pragma once
+// The motion of scene transitions as plain numbers: how far the new scene (and,
+// for a push, the old one) is shifted or faded on transition frame t, and where
+// the curtain, strip, grid and iris pieces are. No SWF here: the scene workers
+// turn these numbers into placements.
+
+#include <vector>
+
+namespace vimbel {
+
+enum TransitionKind {
+  kTransitionNone = 0,
+  kTransitionStrips = 1,
+  kTransitionGrid = 2,
+  kTransitionIrisEllipse = 3,
+  kTransitionCover = 4,
+  kTransitionCurtain = 5,
+  kTransitionFade = 6,
+  kTransitionPush = 7,
+  kTransitionNoPieces = 8,
+  kTransitionIrisRectangle = 9,
+  kTransitionCoverFade = 10,
+};
+
+enum TransitionDirection { kFromTop = 0, kFromBottom = 1, kFromLeft = 2, kFromRight = 3 };
+
+struct TransitionTiming {
+  int width = 320;  // movie size, pixels
+  int height = 240;
+  int frameRate = 10;
+  double seconds = 0;  // transition time
+
+  // A distance covered over the transition, per frame (the speed rule).
+  double step(double distance) const;
+  // trunc(frameRate x seconds): the transition's frame count before the
+  // driver's floor of one frame.
+  int frames() const;
+  // trunc(frameRate x seconds / 2): where pieces turn from covering to
+  // uncovering and the previous scene is cleared.
+  int halfwayFrame() const;
+};
+
+struct SceneOffsets {
+  int dx = 0;      // pixels
+  int dy = 0;
+  int dAlpha = 0;  // percent, -100..0
+  bool operator==(const SceneOffsets&) const = default;
+};
+
+// The shift and fade of the incoming scene on transition frame t.
+SceneOffsets transitionOffsets(int kind, int direction, const TransitionTiming& timing, int t);
+// The shift of the outgoing scene during a push.
+SceneOffsets pushedSceneOffsets(int direction, const TransitionTiming& timing, int t);
+
+// Piece placement: centre in pixels and scale factors (1 = the piece's own size).
+struct PiecePlacement {
+  double x = 0;
+  double y = 0;
+  double scaleX = 1;
+  double scaleY = 1;
+};
+
+struct PieceSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Curtains: one piece of the movie size, or two halves split along the
+// direction of motion (`verticalPieces` chooses top and bottom halves).
+std::vector<PieceSize> curtainPieceSizes(int width, int height, bool doublePiece,
+                                         bool verticalPieces);
+// Centres of the curtain pieces on transition frame t; `first`: the scene is
+// the first of the movie (nothing to hide: the curtain only opens, at half speed).
+std::vector<PiecePlacement> curtainPlacements(int direction, bool doublePiece,
+                                              bool verticalPieces, bool first,
+                                              const TransitionTiming& timing, int t);
+
+// Iris: the scale of the 10 x 10 pixel mask figure on transition frame t.
+double irisScale(bool first, const TransitionTiming& timing, int t);
+
+// Strips and grid cells grow from nothing to cover their band or cell by the
+// halfway frame, then shrink back to reveal the new scene; the first scene of
+// a movie has nothing to hide and only opens, over the whole transition.
+double pieceCoverage(bool first, const TransitionTiming& timing, int t);
+
+// Limits that keep every piece depth inside the SWF depth range.
+constexpr int kMaxStrips = 100;
+constexpr int kGridTableColumns = 20;
+constexpr int kGridTableRows = 20;
+int stripCount(int pieceCount);
+int gridRows(int pieceCount);
+int gridColumns(int pieceColumns);
+
+// Strip i of n (10-pixel pieces): vertical strips stand side by side across
+// the width, horizontal strips lie one above the other. Each is anchored at
+// the leading edge of its band and stretched across it.
+PiecePlacement stripPlacement(int index, int count, bool vertical, int width, int height,
+                              double coverage);
+// Grid cell (row, column) of rows x columns (10 x 10 pixel pieces), grown about
+// the cell's centre.
+PiecePlacement gridCellPlacement(int row, int column, int rows, int columns, int width,
+                                 int height, double coverage);
+
+}  // namespace vimbel
