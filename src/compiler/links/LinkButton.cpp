@@ -1,0 +1,144 @@
+#include "compiler/links/LinkButton.h"
+
+#include "compiler/Truncate.h"
+#include "compiler/images/ImageObjects.h"
+#include "compiler/links/ActionEncoding.h"
+#include "model/Kinds.h"
+#include "swf/SwfButton.h"
+#include "swf/SwfButtonSound.h"
+#include "swf/SwfSound.h"
+
+namespace vimbel {
+
+namespace {
+
+constexpr int kAdpcmBits = 2;
+constexpr float kScreenPixelsPerInch = 96.0f;
+constexpr int kLabelKind = ObjectKind::text;
+
+struct Slot {
+  std::size_t action;
+  int condition;
+};
+// In the order their conditions are written: R, P, O.
+constexpr Slot kSlots[] = {{2, 6}, {1, 7}, {3, 9}};
+
+float fontScale(int pointSize) { return kScreenPixelsPerInch * static_cast<float>(pointSize) / 58968.0f; }
+
+void setFontScales(ObjectRecord& object) {
+  object.textScale = fontScale(object.looks[0].fontSize);
+  for (std::size_t state = 0; state < object.stateTextScale.size(); ++state) {
+    const ObjectLook& look = object.looks[state + 1];
+    object.stateTextScale[state] =
+        look.kind == kLabelKind && !look.text.empty() ? fontScale(look.fontSize) : 1.0f;
+  }
+}
+
+struct StateSize {
+  int width;
+  int height;
+};
+
+StateSize stateSize(const ObjectRecord& object, const ObjectLook& look) {
+  if (object.objectKind() != ObjectKind::linkButton) return {look.width, look.height};
+  // Kind 0 keeps each state's size in percent of the object's.
+  return {truncToInt(object.objectWidth() * static_cast<double>(look.lineCount) / 100),
+          truncToInt(object.objectHeight() * static_cast<double>(look.lineCount) / 100)};
+}
+
+// Which states a state's figure shows in.
+struct StateFlags {
+  bool hitTest, down, over, up;
+};
+
+StateFlags flagsOf(const ObjectRecord& object, int state) {
+  switch (state) {
+    case 1: return {true, object.downEnabled() == 0, object.overEnabled() == 0, true};
+    case 2: return {false, true, false, false};
+    default: return {false, false, true, false};
+  }
+}
+
+bool stateDrawn(const ObjectRecord& object, int state) {
+  return state == 1 || (state == 2 && object.downEnabled() != 0) ||
+         (state == 3 && object.overEnabled() != 0);
+}
+
+void addStateRecords(CompileContext& context, ObjectRecord& object, SwfButton& button) {
+  for (int state = 1; state <= 3; ++state) {
+    if (!stateDrawn(object, state)) continue;
+    const ObjectLook& look = object.looks[static_cast<std::size_t>(state)];
+    const StateSize size = stateSize(object, look);
+    const int shape =
+        defineLookShape(context, object, look, look.faceColours, size.width, size.height, state - 1);
+    if (shape == 0) continue;
+    const StateFlags flags = flagsOf(object, state);
+    SwfButtonRecord record;
+    record.hitTest = flags.hitTest;
+    record.down = flags.down;
+    record.over = flags.over;
+    record.up = flags.up;
+    record.characterId = static_cast<std::uint16_t>(shape);
+    record.layer = static_cast<std::uint16_t>(2 * state - 1);
+    button.addButtonRecord(record);
+  }
+}
+
+ActionValues slotValues(const ObjectRecord& object, std::size_t index) {
+  const ButtonAction& action = object.buttonActions[index];
+  return {action.kind,  object.buttonBlocks[index].text1, action.url, action.targetWindow,
+          action.value1, action.value2, action.setting1 != 0};
+}
+
+void addConditions(CompileContext& context, const ObjectRecord& object, SwfButton& button) {
+  bool any = false;
+  for (const Slot& slot : kSlots) {
+    if (object.actionEnabled[slot.action] == 0) continue;
+    any = true;
+    SwfButtonCondition condition;
+    condition.setCondition(slot.condition);
+    const auto planned =
+        planActions(slotValues(object, slot.action), context.frameRate(), sceneStartsOf(context));
+    for (SwfAction& action : toSwfActions(planned)) condition.addAction(std::move(action));
+    button.addCondition(std::move(condition));
+  }
+  if (!any) {
+    SwfButtonCondition released;
+    released.setCondition(kSlots[0].condition);
+    button.addCondition(std::move(released));
+  }
+}
+
+// The click sound, when the installation has a readable one; its id or 0.
+int addClickSound(CompileContext& context) {
+  std::unique_ptr<SwfSound> sound =
+      loadWavSound(context.settings.installDirectory / "bin" / "tavro.wav", kAdpcmBits);
+  if (!sound) return 0;
+  const int id = sound->characterId();
+  context.addTag(std::move(sound));
+  return id;
+}
+
+}  // namespace
+
+bool isButtonKind(int kind) {
+  return kind == ObjectKind::linkButton || kind == ObjectKind::button14 ||
+         kind == ObjectKind::button15;
+}
+
+void defineButton(CompileContext& context, ObjectRecord& object) {
+  setFontScales(object);
+  auto button = std::make_unique<SwfButton>(false);
+  const auto buttonId = button->characterId();
+  object.buttonCharacterId = buttonId;
+  const auto soundId = static_cast<std::uint16_t>(addClickSound(context));
+  SwfSoundInfo playOnce;
+  playOnce.syncFlags = SwfSoundInfo::kSyncNoMultiple;
+  addStateRecords(context, object, *button);
+  addConditions(context, object, *button);
+  context.addTag(std::move(button));
+  context.addTag(std::make_unique<SwfButtonSound>(buttonId, soundId, playOnce, soundId, playOnce,
+                                                  soundId, playOnce, soundId, playOnce));
+}
+
+}  // namespace vimbel

@@ -1,0 +1,76 @@
+#include "compiler/scene/SceneBackground.h"
+
+#include <algorithm>
+
+#include "compiler/Appearance.h"
+#include "compiler/Truncate.h"
+#include "compiler/images/PictureShapes.h"
+
+namespace vimbel {
+
+namespace {
+
+constexpr int kPictureBackground = 1;
+constexpr int kGradientBackground = 2;
+
+BackgroundRequest backgroundRequestOf(const CompileContext& context, const SceneRecord& scene) {
+  BackgroundRequest request;
+  request.kind = scene.backgroundKind;
+  request.sceneName = scene.name;
+  request.colour = {scene.backgroundRed, scene.backgroundGreen, scene.backgroundBlue, scene.opacity};
+  request.gradientKind = static_cast<GradientKind>(std::clamp(scene.gradientMode, 2, 4));
+  request.gradientCentreX = scene.gradientCentreX;
+  request.gradientCentreY = scene.gradientCentreY;
+  for (std::size_t i = 0; i < request.gradientSlots.size(); ++i) {
+    const auto& colour = scene.gradientSlotColour[i];
+    request.gradientSlots[i] = {scene.gradientSlotOn[i] != 0, scene.gradientSlotStep[i],
+                                colour[0], colour[1], colour[2], colour[3]};
+  }
+  request.picture = {resolveImagePath(context.settings.installDirectory, scene.backgroundImageFile),
+                     scene.backgroundImageType, scene.gifTransparencyMode, scene.gifKeyColour};
+  request.tiled = scene.backgroundTiled != 0;
+  request.movieWidth = context.movie->width;
+  request.movieHeight = context.movie->height;
+  return request;
+}
+
+}  // namespace
+
+void defineSceneBackground(CompileContext& context, SceneRecord& scene) {
+  SceneBackgroundState& state = context.shapeCache.background(&scene);
+  if (state.characterId != 0) return;
+  BackgroundRequest request = backgroundRequestOf(context, scene);
+  if (request.kind != kPictureBackground && request.kind != kGradientBackground) request.kind = 0;
+  state.characterId =
+      buildSceneBackground(request, ImageTarget{context.swf, context.ui}, context.shapeCache);
+}
+
+// Picture backgrounds have their top-left corner at the frame's origin;
+// colour and gradient rectangles are centred on theirs. Every background
+// moves with the transition offsets, and a colour or gradient background
+// is only placed again when what it shows changed.
+void placeSceneBackgroundAt(CompileContext& context, SceneRecord& scene, int frame,
+                            const FrameOffsets& offsets) {
+  SceneBackgroundState& state = context.shapeCache.background(&scene);
+  if (state.characterId == 0) return;
+  const int opacity = offsets.dAlpha + scene.opacity;
+  Appearance look;
+  look.colour = {256, 256, 256, alphaFor(opacity)};
+  const bool picture = scene.backgroundKind == kPictureBackground;
+  look.x = static_cast<float>(offsets.dx + (picture ? 0 : context.movie->width / 2));
+  look.y = static_cast<float>(offsets.dy + (picture ? 0 : context.movie->height / 2));
+  if (!picture) {
+    const bool same = state.remembered && state.dx == offsets.dx && state.dy == offsets.dy &&
+                      state.opacity == opacity;
+    state = {state.characterId, true, offsets.dx, offsets.dy, opacity};
+    if (same && frame > scene.startFrame + 1) return;
+  }
+  if (scene.backgroundPlaced == 0) {
+    scene.backgroundPlaced = 1;
+    placeCharacter(context, scene.depth, state.characterId, look);
+  } else {
+    moveCharacter(context, scene.depth, look);
+  }
+}
+
+}  // namespace vimbel

@@ -1,0 +1,223 @@
+#include "compiler/scene/TransitionPieces.h"
+
+#include "compiler/Appearance.h"
+#include "compiler/Truncate.h"
+#include "compiler/images/FigureBuilder.h"
+#include "swf/SwfDisplayList.h"
+
+namespace vimbel {
+
+namespace {
+
+constexpr int kPieceSize = 10;  // pixels: strips, grid cells and the iris mask
+
+int addShape(CompileContext& context, std::unique_ptr<SwfShape> shape) {
+  const int id = shape->characterId();
+  context.addTag(std::move(shape));
+  return id;
+}
+
+int pieceShape(CompileContext& context, FigureKind kind, int width, int height, int red,
+               int green, int blue) {
+  FigureRequest request;
+  request.width = width;
+  request.height = height;
+  request.fill = {red, green, blue, 100};
+  request.movieWidth = context.movie->width;
+  request.movieHeight = context.movie->height;
+  return addShape(context, buildFigure(kind, request, ImageTarget{context.swf, context.ui}));
+}
+
+int backgroundPiece(CompileContext& context, FigureKind kind, int width, int height) {
+  const MovieRecord& movie = *context.movie;
+  return pieceShape(context, kind, width, height, movie.backgroundRed, movie.backgroundGreen,
+                    movie.backgroundBlue);
+}
+
+Appearance pieceLook(const PiecePlacement& piece, int alpha) {
+  Appearance look;
+  look.terms.scaleX = static_cast<float>(piece.scaleX);
+  look.terms.scaleY = static_cast<float>(piece.scaleY);
+  look.x = static_cast<float>(piece.x);
+  look.y = static_cast<float>(piece.y);
+  look.colour = {256, 256, 256, alpha};
+  return look;
+}
+
+void showPiece(CompileContext& context, int t, int depth, int characterId,
+               const PiecePlacement& piece, int alpha) {
+  if (t == 0) {
+    placeCharacter(context, depth, characterId, pieceLook(piece, alpha));
+  } else {
+    moveCharacter(context, depth, pieceLook(piece, 256));
+  }
+}
+
+struct GridSize {
+  int rows;
+  int columns;
+};
+
+GridSize gridOf(const SceneRecord& scene) {
+  return {gridRows(scene.pieceCount()), gridColumns(scene.pieceColumns())};
+}
+
+bool secondSetCell(const SceneRecord& scene, int row, int column) {
+  return scene.gridCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != 0;
+}
+
+int gridCellDepth(const SceneRecord& scene, int row, int column) {
+  const int cell = row * gridOf(scene).columns + column;
+  return (secondSetCell(scene, row, column) ? scene.secondPieceDepth : scene.firstPieceDepth) + cell;
+}
+
+void defineCurtain(CompileContext& context, SceneRecord& scene) {
+  const std::vector<PieceSize> sizes = curtainPieceSizes(
+      context.movie->width, context.movie->height, scene.doublePiece == 1, scene.verticalPieces == 1);
+  scene.firstPieceCharacterId =
+      backgroundPiece(context, FigureKind::Rectangle, sizes[0].width, sizes[0].height);
+  if (sizes.size() > 1) {
+    scene.secondPieceCharacterId =
+        backgroundPiece(context, FigureKind::Rectangle, sizes[1].width, sizes[1].height);
+  }
+}
+
+void drawCurtain(CompileContext& context, SceneRecord& scene, int t, bool first) {
+  const std::vector<PiecePlacement> pieces =
+      curtainPlacements(scene.transitionDirection, scene.doublePiece == 1,
+                        scene.verticalPieces == 1, first, transitionTiming(context, scene), t);
+  const int alpha = alphaFor(scene.opacity);
+  showPiece(context, t, scene.firstPieceDepth, scene.firstPieceCharacterId, pieces[0], alpha);
+  if (pieces.size() > 1) {
+    showPiece(context, t, scene.secondPieceDepth, scene.secondPieceCharacterId, pieces[1], alpha);
+  }
+}
+
+void drawStrips(CompileContext& context, SceneRecord& scene, int t, bool first) {
+  const double coverage = pieceCoverage(first, transitionTiming(context, scene), t);
+  const int count = stripCount(scene.pieceCount());
+  for (int i = 0; i < count; ++i) {
+    const PiecePlacement strip = stripPlacement(i, count, scene.verticalPieces == 1,
+                                                context.movie->width, context.movie->height,
+                                                coverage);
+    showPiece(context, t, scene.firstPieceDepth + i, scene.firstPieceCharacterId, strip, 256);
+  }
+}
+
+void drawGrid(CompileContext& context, SceneRecord& scene, int t, bool first) {
+  const double coverage = pieceCoverage(first, transitionTiming(context, scene), t);
+  const GridSize grid = gridOf(scene);
+  for (int row = 0; row < grid.rows; ++row) {
+    for (int column = 0; column < grid.columns; ++column) {
+      const PiecePlacement cell = gridCellPlacement(row, column, grid.rows, grid.columns,
+                                                    context.movie->width, context.movie->height,
+                                                    coverage);
+      const int id = secondSetCell(scene, row, column) ? scene.secondPieceCharacterId
+                                                       : scene.firstPieceCharacterId;
+      showPiece(context, t, gridCellDepth(scene, row, column), id, cell, 256);
+    }
+  }
+}
+
+// The mask starts as a plain figure far larger than the frame (it hides
+// nothing) and clips everything above it from the next frame on. Its centre
+// is the frame's centre in whole pixels.
+void drawIris(CompileContext& context, SceneRecord& scene, int t, bool first) {
+  const float scale = static_cast<float>(irisScale(first, transitionTiming(context, scene), t));
+  const int x = context.movie->width / 2;
+  const int y = context.movie->height / 2;
+  if (t == 0) {
+    placeCharacter(context, scene.firstPieceDepth, scene.firstPieceCharacterId,
+                   pieceLook({static_cast<double>(x), static_cast<double>(y), scale, scale},
+                             alphaFor(scene.opacity)));
+    return;
+  }
+  const std::int32_t fixedScale = truncToInt(scale * 65536.0);
+  const SwfMatrix matrix(true, fixedScale, fixedScale, true, 0, 0, x * 20, y * 20);
+  context.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::mask(
+      static_cast<std::uint16_t>(scene.firstPieceDepth), matrix, SwfColorTransform())));
+}
+
+}  // namespace
+
+TransitionTiming transitionTiming(const CompileContext& context, const SceneRecord& scene) {
+  return {context.movie->width, context.movie->height, context.frameRate(), scene.transitionTime};
+}
+
+void defineTransitionPieces(CompileContext& context, SceneRecord& scene) {
+  switch (scene.transitionKind) {
+    case kTransitionCurtain:
+      defineCurtain(context, scene);
+      break;
+    case kTransitionStrips:
+      scene.firstPieceCharacterId =
+          scene.verticalPieces == 1
+              ? backgroundPiece(context, FigureKind::Rectangle, kPieceSize, context.movie->height)
+              : backgroundPiece(context, FigureKind::Rectangle, context.movie->width, kPieceSize);
+      break;
+    case kTransitionGrid:
+      scene.firstPieceCharacterId =
+          pieceShape(context, FigureKind::Rectangle, kPieceSize, kPieceSize,
+                     scene.transitionParams[2], scene.transitionParams[3], scene.transitionParams[4]);
+      scene.secondPieceCharacterId =
+          pieceShape(context, FigureKind::Rectangle, kPieceSize, kPieceSize,
+                     scene.transitionColour[0], scene.transitionColour[1], scene.transitionColour[2]);
+      break;
+    case kTransitionIrisEllipse:
+      scene.firstPieceCharacterId = backgroundPiece(context, FigureKind::Ellipse, kPieceSize, kPieceSize);
+      break;
+    case kTransitionIrisRectangle:
+      scene.firstPieceCharacterId =
+          backgroundPiece(context, FigureKind::Rectangle, kPieceSize, kPieceSize);
+      break;
+    default:
+      break;
+  }
+}
+
+void drawTransitionPieces(CompileContext& context, SceneRecord& scene, int t, bool first) {
+  switch (scene.transitionKind) {
+    case kTransitionCurtain: drawCurtain(context, scene, t, first); break;
+    case kTransitionStrips: drawStrips(context, scene, t, first); break;
+    case kTransitionGrid: drawGrid(context, scene, t, first); break;
+    case kTransitionIrisEllipse:
+    case kTransitionIrisRectangle: drawIris(context, scene, t, first); break;
+    default: break;
+  }
+}
+
+std::vector<int> transitionPieceDepths(const SceneRecord& scene) {
+  std::vector<int> depths;
+  switch (scene.transitionKind) {
+    case kTransitionCurtain:
+      depths.push_back(scene.firstPieceDepth);
+      if (scene.doublePiece == 1) depths.push_back(scene.secondPieceDepth);
+      break;
+    case kTransitionStrips:
+      for (int i = 0; i < stripCount(scene.pieceCount()); ++i) depths.push_back(scene.firstPieceDepth + i);
+      break;
+    case kTransitionGrid: {
+      const GridSize grid = gridOf(scene);
+      for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+          depths.push_back(gridCellDepth(scene, row, column));
+        }
+      }
+      break;
+    }
+    case kTransitionIrisEllipse:
+    case kTransitionIrisRectangle:
+      depths.push_back(scene.firstPieceDepth);
+      break;
+    default:
+      break;
+  }
+  return depths;
+}
+
+bool clearsAtHalfway(int kind) {
+  return kind == kTransitionStrips || kind == kTransitionGrid || kind == kTransitionIrisEllipse ||
+         kind == kTransitionCurtain || kind == kTransitionIrisRectangle;
+}
+
+}  // namespace vimbel
