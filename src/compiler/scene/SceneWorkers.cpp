@@ -1,5 +1,6 @@
 #include "compiler/scene/SceneWorkers.h"
 
+#include "compiler/DepthAllocation.h"
 #include "compiler/PlaceObjects.h"
 #include "compiler/Truncate.h"
 #include "compiler/scene/DisplayDepths.h"
@@ -25,15 +26,11 @@ SceneRecord* sceneToClear(CompileContext& context, const SceneRecord& scene) {
   return previous;
 }
 
-FrameOffsets toFrameOffsets(const SceneOffsets& offsets) {
-  return {offsets.dx, offsets.dy, offsets.dAlpha};
-}
-
 // A push slides the old scene out as the new one slides in; it stays on its
 // last frame meanwhile.
 void pushPreviousScene(CompileContext& context, SceneRecord& scene, SceneRecord& previous, int t) {
   const FrameOffsets offsets =
-      toFrameOffsets(pushedSceneOffsets(scene.transitionDirection, transitionTiming(context, scene), t));
+      pushedSceneOffsets(scene.transitionDirection, transitionTiming(context, scene), t);
   const int frame = previous.startFrame + secondsToFrames(context.frameRate(), previous.duration);
   placeSceneBackgroundAt(context, previous, frame, offsets);
   placeObjects(context, previous, frame, offsets);
@@ -77,8 +74,8 @@ void placeSceneBackground(CompileContext& context, SceneRecord& scene, int frame
 }
 
 FrameOffsets transitionOffsets(CompileContext& context, SceneRecord& scene, int t) {
-  return toFrameOffsets(transitionOffsets(scene.transitionKind, scene.transitionDirection,
-                                          transitionTiming(context, scene), t));
+  return transitionOffsets(scene.transitionKind, scene.transitionDirection,
+                           transitionTiming(context, scene), t);
 }
 
 void drawTransition(CompileContext& context, SceneRecord& scene, int t) {

@@ -30,8 +30,8 @@ int TransitionTiming::frames() const { return truncated(frameRate * seconds); }
 
 int TransitionTiming::halfwayFrame() const { return truncated(frameRate * seconds / 2); }
 
-SceneOffsets transitionOffsets(int kind, int direction, const TransitionTiming& timing, int t) {
-  SceneOffsets offsets;
+FrameOffsets transitionOffsets(int kind, int direction, const TransitionTiming& timing, int t) {
+  FrameOffsets offsets;
   if (kind == kTransitionCover || kind == kTransitionPush || kind == kTransitionCoverFade) {
     const double w = timing.width;
     const double h = timing.height;
@@ -51,8 +51,8 @@ SceneOffsets transitionOffsets(int kind, int direction, const TransitionTiming& 
   return offsets;
 }
 
-SceneOffsets pushedSceneOffsets(int direction, const TransitionTiming& timing, int t) {
-  SceneOffsets offsets;
+FrameOffsets pushedSceneOffsets(int direction, const TransitionTiming& timing, int t) {
+  FrameOffsets offsets;
   const double v = timing.step(isVerticalDirection(direction) ? timing.height : timing.width);
   switch (direction) {
     case kFromTop: offsets.dy = truncated(t * v); break;
@@ -117,9 +117,9 @@ double pieceCoverage(bool first, const TransitionTiming& timing, int t) {
   return std::clamp(1.0 - static_cast<double>(t - half) / std::max(frames - half, 1), 0.0, 1.0);
 }
 
-int stripCount(int pieceCount) { return std::clamp(pieceCount, 1, kMaxStrips); }
-int gridRows(int pieceCount) { return std::clamp(pieceCount, 1, kGridTableRows); }
-int gridColumns(int pieceColumns) { return std::clamp(pieceColumns, 1, kGridTableColumns); }
+int stripCount(int pieceCount) { return std::clamp(pieceCount, 0, kMaxStrips); }
+int gridRows(int pieceCount) { return std::clamp(pieceCount, 0, gridCellRows); }
+int gridColumns(int pieceColumns) { return std::clamp(pieceColumns, 0, gridCellColumns); }
 
 PiecePlacement stripPlacement(int index, int count, bool vertical, int width, int height,
                               double coverage) {

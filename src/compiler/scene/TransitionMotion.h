@@ -6,6 +6,9 @@
 
 #include <vector>
 
+#include "compiler/FrameOffsets.h"
+#include "model/SceneRecord.h"
+
 namespace vimbel {
 
 enum TransitionKind {
@@ -40,17 +43,10 @@ struct TransitionTiming {
   int halfwayFrame() const;
 };
 
-struct SceneOffsets {
-  int dx = 0;      // pixels
-  int dy = 0;
-  int dAlpha = 0;  // percent, -100..0
-  bool operator==(const SceneOffsets&) const = default;
-};
-
 // The shift and fade of the incoming scene on transition frame t.
-SceneOffsets transitionOffsets(int kind, int direction, const TransitionTiming& timing, int t);
+FrameOffsets transitionOffsets(int kind, int direction, const TransitionTiming& timing, int t);
 // The shift of the outgoing scene during a push.
-SceneOffsets pushedSceneOffsets(int direction, const TransitionTiming& timing, int t);
+FrameOffsets pushedSceneOffsets(int direction, const TransitionTiming& timing, int t);
 
 // Piece placement: centre in pixels and scale factors (1 = the piece's own size).
 struct PiecePlacement {
@@ -83,10 +79,9 @@ double irisScale(bool first, const TransitionTiming& timing, int t);
 // a movie has nothing to hide and only opens, over the whole transition.
 double pieceCoverage(bool first, const TransitionTiming& timing, int t);
 
-// Limits that keep every piece depth inside the SWF depth range.
-constexpr int kMaxStrips = 100;
-constexpr int kGridTableColumns = 20;
-constexpr int kGridTableRows = 20;
+// The piece counts the depth allocation sets depths aside for: at most as many
+// strips as a full grid has cells, and a grid no larger than its cell table.
+constexpr int kMaxStrips = gridCellRows * gridCellColumns;
 int stripCount(int pieceCount);
 int gridRows(int pieceCount);
 int gridColumns(int pieceColumns);

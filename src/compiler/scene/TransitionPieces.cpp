@@ -66,11 +66,6 @@ bool secondSetCell(const SceneRecord& scene, int row, int column) {
   return scene.gridCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != 0;
 }
 
-int gridCellDepth(const SceneRecord& scene, int row, int column) {
-  const int cell = row * gridOf(scene).columns + column;
-  return (secondSetCell(scene, row, column) ? scene.secondPieceDepth : scene.firstPieceDepth) + cell;
-}
-
 void defineCurtain(CompileContext& context, SceneRecord& scene) {
   const std::vector<PieceSize> sizes = curtainPieceSizes(
       context.movie->width, context.movie->height, scene.doublePiece == 1, scene.verticalPieces == 1);
@@ -104,19 +99,26 @@ void drawStrips(CompileContext& context, SceneRecord& scene, int t, bool first) 
   }
 }
 
-void drawGrid(CompileContext& context, SceneRecord& scene, int t, bool first) {
-  const double coverage = pieceCoverage(first, transitionTiming(context, scene), t);
+void drawGridSet(CompileContext& context, SceneRecord& scene, int t, double coverage,
+                 bool secondSet) {
   const GridSize grid = gridOf(scene);
-  for (int row = 0; row < grid.rows; ++row) {
+  const int firstDepth = secondSet ? scene.secondPieceDepth : scene.firstPieceDepth;
+  const int id = secondSet ? scene.secondPieceCharacterId : scene.firstPieceCharacterId;
+  for (int row = 0; row <= grid.rows; ++row) {
     for (int column = 0; column < grid.columns; ++column) {
-      const PiecePlacement cell = gridCellPlacement(row, column, grid.rows, grid.columns,
-                                                    context.movie->width, context.movie->height,
-                                                    coverage);
-      const int id = secondSetCell(scene, row, column) ? scene.secondPieceCharacterId
-                                                       : scene.firstPieceCharacterId;
-      showPiece(context, t, gridCellDepth(scene, row, column), id, cell, 256);
+      const bool shows = row < grid.rows && secondSetCell(scene, row, column) == secondSet;
+      const PiecePlacement cell =
+          gridCellPlacement(row, column, std::max(grid.rows, 1), grid.columns,
+                            context.movie->width, context.movie->height, shows ? coverage : 0.0);
+      showPiece(context, t, firstDepth + row * grid.columns + column, id, cell, 256);
     }
   }
+}
+
+void drawGrid(CompileContext& context, SceneRecord& scene, int t, bool first) {
+  const double coverage = pieceCoverage(first, transitionTiming(context, scene), t);
+  drawGridSet(context, scene, t, coverage, false);
+  drawGridSet(context, scene, t, coverage, true);
 }
 
 // The mask starts as a plain figure far larger than the frame (it hides
@@ -184,35 +186,6 @@ void drawTransitionPieces(CompileContext& context, SceneRecord& scene, int t, bo
     case kTransitionIrisRectangle: drawIris(context, scene, t, first); break;
     default: break;
   }
-}
-
-std::vector<int> transitionPieceDepths(const SceneRecord& scene) {
-  std::vector<int> depths;
-  switch (scene.transitionKind) {
-    case kTransitionCurtain:
-      depths.push_back(scene.firstPieceDepth);
-      if (scene.doublePiece == 1) depths.push_back(scene.secondPieceDepth);
-      break;
-    case kTransitionStrips:
-      for (int i = 0; i < stripCount(scene.pieceCount()); ++i) depths.push_back(scene.firstPieceDepth + i);
-      break;
-    case kTransitionGrid: {
-      const GridSize grid = gridOf(scene);
-      for (int row = 0; row < grid.rows; ++row) {
-        for (int column = 0; column < grid.columns; ++column) {
-          depths.push_back(gridCellDepth(scene, row, column));
-        }
-      }
-      break;
-    }
-    case kTransitionIrisEllipse:
-    case kTransitionIrisRectangle:
-      depths.push_back(scene.firstPieceDepth);
-      break;
-    default:
-      break;
-  }
-  return depths;
 }
 
 bool clearsAtHalfway(int kind) {

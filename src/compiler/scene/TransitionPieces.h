@@ -12,11 +12,14 @@
 // closed and open over the whole transition.
 //
 // Grid (kind 2): `pieceCount` rows by `pieceColumns` columns of cells (at most
-// 20 by 20, the size of the cell table). A cell marked in the cell table is a
-// piece of the second set (second grid colour, depths from the second piece
-// depth), every other cell one of the first set (first grid colour). Each cell
-// grows about its centre until the cells meet on the halfway frame and shrinks
-// over the second half, as the strips do.
+// 20 by 20, the size of the cell table). A cell marked in the cell table shows
+// the piece of the second set (second grid colour), every other cell the piece
+// of the first set (first grid colour). The visible piece grows about the
+// cell's centre until the cells meet on the halfway frame and shrinks over the
+// second half, as the strips do. Each set has a piece at every depth the depth
+// allocation gave it (a row more than the grid has): the pieces that do not
+// show are placed at scale 0, so that every depth removed after the
+// transition holds a piece.
 
 #include "compiler/CompileContext.h"
 #include "compiler/scene/TransitionMotion.h"
@@ -31,9 +34,6 @@ void defineTransitionPieces(CompileContext& context, SceneRecord& scene);
 // Places (t = 0) or moves the pieces for transition frame t. `first`: there is
 // no previous scene to hide.
 void drawTransitionPieces(CompileContext& context, SceneRecord& scene, int t, bool first);
-
-// Every depth the scene's transition pieces take (the iris mask included).
-std::vector<int> transitionPieceDepths(const SceneRecord& scene);
 
 // Whether the kind clears the previous scene on its halfway frame.
 bool clearsAtHalfway(int transitionKind);

@@ -10,24 +10,24 @@ const TransitionTiming kOneSecond{320, 240, 10, 1.0};
 TEST(TransitionMotion, CoverFromLeftSlidesInThirtyTwoPixelsAFrame) {
   for (int t = 0; t < 10; ++t) {
     EXPECT_EQ(transitionOffsets(kTransitionCover, kFromLeft, kOneSecond, t),
-              (SceneOffsets{-320 + 32 * t, 0, 0}));
+              (FrameOffsets{-320 + 32 * t, 0, 0}));
   }
-  EXPECT_EQ(transitionOffsets(kTransitionCover, kFromTop, kOneSecond, 3), (SceneOffsets{0, -168, 0}));
-  EXPECT_EQ(transitionOffsets(kTransitionPush, kFromBottom, kOneSecond, 3), (SceneOffsets{0, 168, 0}));
-  EXPECT_EQ(transitionOffsets(kTransitionCover, kFromRight, kOneSecond, 3), (SceneOffsets{224, 0, 0}));
-  EXPECT_EQ(pushedSceneOffsets(kFromRight, kOneSecond, 3), (SceneOffsets{-96, 0, 0}));
-  EXPECT_EQ(pushedSceneOffsets(kFromTop, kOneSecond, 3), (SceneOffsets{0, 72, 0}));
+  EXPECT_EQ(transitionOffsets(kTransitionCover, kFromTop, kOneSecond, 3), (FrameOffsets{0, -168, 0}));
+  EXPECT_EQ(transitionOffsets(kTransitionPush, kFromBottom, kOneSecond, 3), (FrameOffsets{0, 168, 0}));
+  EXPECT_EQ(transitionOffsets(kTransitionCover, kFromRight, kOneSecond, 3), (FrameOffsets{224, 0, 0}));
+  EXPECT_EQ(pushedSceneOffsets(kFromRight, kOneSecond, 3), (FrameOffsets{-96, 0, 0}));
+  EXPECT_EQ(pushedSceneOffsets(kFromTop, kOneSecond, 3), (FrameOffsets{0, 72, 0}));
 }
 
 TEST(TransitionMotion, FadeRisesTenPercentAFrame) {
   for (int t = 0; t < 10; ++t) {
     EXPECT_EQ(transitionOffsets(kTransitionFade, kFromLeft, kOneSecond, t),
-              (SceneOffsets{0, 0, -100 + 10 * t}));
+              (FrameOffsets{0, 0, -100 + 10 * t}));
   }
   EXPECT_EQ(transitionOffsets(kTransitionCoverFade, kFromLeft, kOneSecond, 5),
-            (SceneOffsets{-160, 0, -50}));
+            (FrameOffsets{-160, 0, -50}));
   for (int kind : {0, 1, 2, 3, 5, 8, 9, 11}) {
-    EXPECT_EQ(transitionOffsets(kind, kFromLeft, kOneSecond, 4), SceneOffsets{}) << kind;
+    EXPECT_EQ(transitionOffsets(kind, kFromLeft, kOneSecond, 4), FrameOffsets{}) << kind;
   }
 }
 
@@ -97,7 +97,7 @@ TEST(TransitionMotion, PiecesCloseByTheHalfwayFrameAndOpenAfterIt) {
   EXPECT_DOUBLE_EQ(cell.y, 90);
   EXPECT_DOUBLE_EQ(cell.scaleX, 0.5 * 81 / 10);
   EXPECT_EQ(stripCount(100000), kMaxStrips);
-  EXPECT_EQ(gridColumns(0), 1);
+  EXPECT_EQ(gridColumns(50), 20);
 }
 
 }  // namespace
