@@ -12,6 +12,7 @@
 #include "compiler/SceneFrames.h"
 #include "compiler/Timeline.h"
 #include "swf/SwfFrameTags.h"
+#include "swf/SwfTag.h"
 
 namespace vimbel {
 
@@ -44,6 +45,9 @@ void releaseRecordings(CompileContext& context) {
 
 bool prepareMovie(CompileContext& context, std::string_view movieName) {
   resetRunState(context.model);
+  // Every movie numbers its characters from 1, also after a compile that was
+  // never written out.
+  resetCharacterIds();
   prepareCompileOrder(context, movieName);
   if (context.movie == nullptr) return false;
   MovieRecord& movie = *context.movie;
