@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compiler/Appearance.h"
+#include "compiler/DisplayList.h"
 #include "compiler/Truncate.h"
 #include "compiler/images/PictureShapes.h"
 

@@ -1,9 +1,9 @@
 #include "compiler/scene/SceneWorkers.h"
 
 #include "compiler/DepthAllocation.h"
+#include "compiler/DisplayList.h"
 #include "compiler/PlaceObjects.h"
 #include "compiler/Truncate.h"
-#include "compiler/scene/DisplayDepths.h"
 #include "compiler/scene/SceneBackground.h"
 #include "compiler/scene/TransitionPieces.h"
 #include "model/Kinds.h"
@@ -89,16 +89,17 @@ void drawTransition(CompileContext& context, SceneRecord& scene, int t) {
   }
 }
 
+// Removing an empty depth adds nothing, so a scene cleared on its successor's
+// halfway frame is cleared again after the transition without harm.
 void finishPreviousScene(CompileContext& context, SceneRecord& previous) {
-  DisplayDepths display(context.swf);
-  display.remove(context, previous.depth);
+  removeDepth(context, previous.depth);
   if (previous.transitionKind != kTransitionIrisEllipse &&
       previous.transitionKind != kTransitionIrisRectangle) {
-    for (int depth : transitionPieceDepths(previous)) display.remove(context, depth);
+    for (int depth : transitionPieceDepths(previous)) removeDepth(context, depth);
   }
   if (const SceneEntry* entry = context.index.scene(&previous)) {
     for (const ObjectEntry* object : entry->objects) {
-      for (int depth : objectDepths(*object)) display.remove(context, depth);
+      for (int depth : objectDepths(*object)) removeDepth(context, depth);
     }
   }
 }

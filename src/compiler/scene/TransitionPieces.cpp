@@ -1,6 +1,6 @@
 #include "compiler/scene/TransitionPieces.h"
 
-#include "compiler/Appearance.h"
+#include "compiler/DisplayList.h"
 #include "compiler/Truncate.h"
 #include "compiler/images/FigureBuilder.h"
 #include "swf/SwfDisplayList.h"
@@ -99,45 +99,45 @@ void drawStrips(CompileContext& context, SceneRecord& scene, int t, bool first) 
   }
 }
 
-void drawGridSet(CompileContext& context, SceneRecord& scene, int t, double coverage,
-                 bool secondSet) {
+void drawGrid(CompileContext& context, SceneRecord& scene, int t, bool first) {
+  const double coverage = pieceCoverage(first, transitionTiming(context, scene), t);
   const GridSize grid = gridOf(scene);
-  const int firstDepth = secondSet ? scene.secondPieceDepth : scene.firstPieceDepth;
-  const int id = secondSet ? scene.secondPieceCharacterId : scene.firstPieceCharacterId;
-  for (int row = 0; row <= grid.rows; ++row) {
+  for (int row = 0; row < grid.rows; ++row) {
     for (int column = 0; column < grid.columns; ++column) {
-      const bool shows = row < grid.rows && secondSetCell(scene, row, column) == secondSet;
-      const PiecePlacement cell =
-          gridCellPlacement(row, column, std::max(grid.rows, 1), grid.columns,
-                            context.movie->width, context.movie->height, shows ? coverage : 0.0);
-      showPiece(context, t, firstDepth + row * grid.columns + column, id, cell, 256);
+      const bool second = secondSetCell(scene, row, column);
+      const PiecePlacement cell = gridCellPlacement(row, column, grid.rows, grid.columns,
+                                                    context.movie->width, context.movie->height,
+                                                    coverage);
+      const int depth = (second ? scene.secondPieceDepth : scene.firstPieceDepth) +
+                        row * grid.columns + column;
+      showPiece(context, t, depth, second ? scene.secondPieceCharacterId : scene.firstPieceCharacterId,
+                cell, 256);
     }
   }
 }
 
-void drawGrid(CompileContext& context, SceneRecord& scene, int t, bool first) {
-  const double coverage = pieceCoverage(first, transitionTiming(context, scene), t);
-  drawGridSet(context, scene, t, coverage, false);
-  drawGridSet(context, scene, t, coverage, true);
-}
-
-// The mask starts as a plain figure far larger than the frame (it hides
-// nothing) and clips everything above it from the next frame on. Its centre
-// is the frame's centre in whole pixels.
+// The mask clips every depth above its own from its first frame on, when it
+// is far larger than the frame and so hides nothing; afterwards only its scale
+// changes. (Players take a clip depth only with the character that it comes
+// with, not on a later move of the depth.) Its centre is the frame's centre
+// in whole pixels.
 void drawIris(CompileContext& context, SceneRecord& scene, int t, bool first) {
-  const float scale = static_cast<float>(irisScale(first, transitionTiming(context, scene), t));
-  const int x = context.movie->width / 2;
-  const int y = context.movie->height / 2;
-  if (t == 0) {
-    placeCharacter(context, scene.firstPieceDepth, scene.firstPieceCharacterId,
-                   pieceLook({static_cast<double>(x), static_cast<double>(y), scale, scale},
-                             alphaFor(scene.opacity)));
+  const double scale = irisScale(first, transitionTiming(context, scene), t);
+  const PiecePlacement mask{static_cast<double>(context.movie->width / 2),
+                            static_cast<double>(context.movie->height / 2), scale, scale};
+  if (t > 0) {
+    moveCharacter(context, scene.firstPieceDepth, pieceLook(mask, 256));
     return;
   }
-  const std::int32_t fixedScale = truncToInt(scale * 65536.0);
-  const SwfMatrix matrix(true, fixedScale, fixedScale, true, 0, 0, x * 20, y * 20);
-  context.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::mask(
-      static_cast<std::uint16_t>(scene.firstPieceDepth), matrix, SwfColorTransform())));
+  const Appearance look = pieceLook(mask, alphaFor(scene.opacity));
+  const auto fixed16 = [](float term) { return truncToInt(term * 65536.0f); };
+  const SwfMatrix matrix(true, fixed16(look.terms.scaleX), fixed16(look.terms.scaleY), true, 0, 0,
+                         truncToInt(look.x * 20.0f), truncToInt(look.y * 20.0f));
+  const SwfColorTransform colour(true, false, 0, 0, 0, 0, 256, 256, 256, look.colour[3]);
+  context.addTag(std::make_unique<SwfPlaceObject2>(
+      true, false, true, false, static_cast<std::uint16_t>(scene.firstPieceDepth),
+      static_cast<std::uint16_t>(scene.firstPieceCharacterId), matrix, colour, 0, std::nullopt,
+      SwfPlaceObject2::kMaskAllAbove));
 }
 
 }  // namespace

@@ -13,13 +13,10 @@
 //
 // Grid (kind 2): `pieceCount` rows by `pieceColumns` columns of cells (at most
 // 20 by 20, the size of the cell table). A cell marked in the cell table shows
-// the piece of the second set (second grid colour), every other cell the piece
-// of the first set (first grid colour). The visible piece grows about the
-// cell's centre until the cells meet on the halfway frame and shrinks over the
-// second half, as the strips do. Each set has a piece at every depth the depth
-// allocation gave it (a row more than the grid has): the pieces that do not
-// show are placed at scale 0, so that every depth removed after the
-// transition holds a piece.
+// a piece of the second set (second grid colour, depths from the second piece
+// depth), every other cell one of the first set (first grid colour). Each
+// piece grows about its cell's centre until the cells meet on the halfway
+// frame and shrinks over the second half, as the strips do.
 
 #include "compiler/CompileContext.h"
 #include "compiler/scene/TransitionMotion.h"
