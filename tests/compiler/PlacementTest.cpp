@@ -140,7 +140,10 @@ TEST_F(Placement, ButtonsAtTheirSecondDepthAndIdleObjectsNotAtAll) {
   ObjectRecord* empty = addObject("Nothing", scene, ObjectKind::nothing);
   standAt(empty, 0, 0);
   compile();
-  const auto placed = placements();
+  std::vector<const SwfPlaceObject2*> placed;  // the scene's background aside
+  for (const auto* place : placements()) {
+    if (place->depth != scene->depth) placed.push_back(place);
+  }
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_EQ(placed[0]->depth, button->depth + 1);
   EXPECT_EQ(placed[0]->characterId, button->buttonCharacterId);
@@ -159,7 +162,8 @@ TEST_F(Placement, ImageSequenceStepsLoopsAndBounces) {
   // Three images of two frames each at depths d, d+1, d+2: forward, bounce back, stop.
   std::vector<int> shown;
   for (const auto* place : placements()) {
-    if (place->hasCharacter) shown.push_back(place->depth - sequence->depth2);
+    if (place->hasCharacter && place->depth != scene->depth)
+      shown.push_back(place->depth - sequence->depth2);
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 2, 1, 0, 0}));
   EXPECT_EQ(sequence->sequenceState, 5);

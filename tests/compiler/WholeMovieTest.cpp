@@ -45,7 +45,10 @@ TEST_F(WholeMovie, EveryFeatureTogetherParses) {
     standAt(addObject("Seq" + std::to_string(s), scene, ObjectKind::imageSequence), 50, 50);
   }
   compile();
-  EXPECT_EQ(placementsAt(logo->depth).size(), 1u);
+  // The overlay's logo is placed once; the push into the last scene moves it.
+  int logoPlacements = 0;
+  for (const SwfPlaceObject2* place : placementsAt(logo->depth)) logoPlacements += place->hasCharacter;
+  EXPECT_EQ(logoPlacements, 1);
   EXPECT_EQ(movie->currentFrame, 5 * (4 + 15));
   expectParses("whole.swf");
 }

@@ -27,16 +27,14 @@ SceneRecord* sceneToClear(CompileContext& context, const SceneRecord& scene) {
 }
 
 // A push slides the old scene out as the new one slides in; it stays on its
-// last frame meanwhile.
+// last frame meanwhile. The overlay scene is not the old scene's: the driver
+// places it with the new scene.
 void pushPreviousScene(CompileContext& context, SceneRecord& scene, SceneRecord& previous, int t) {
   const FrameOffsets offsets =
       pushedSceneOffsets(scene.transitionDirection, transitionTiming(context, scene), t);
   const int frame = previous.startFrame + secondsToFrames(context.frameRate(), previous.duration);
   placeSceneBackgroundAt(context, previous, frame, offsets);
   placeObjects(context, previous, frame, offsets);
-  if (context.overlayScene != nullptr) {
-    placeObjects(context, *context.overlayScene, context.movie->currentFrame, offsets);
-  }
 }
 
 std::vector<int> objectDepths(const ObjectEntry& entry) {
