@@ -88,9 +88,13 @@ TEST_F(CliTest, PreviewWritesTheNextPreviewFileItsPageAndTheAutosave) {
   const test::ToolResult result = cli({"preview", "hello.tv3"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::string install = home.string();
-  // preview.tvr is listed when the compile wrote it (autosave is on by default).
-  const std::string autosaved = fs::exists(home / "preview.tvr") ? install + "/preview.tvr\n" : "";
-  EXPECT_EQ(result.out, install + "/Preview2.swf\n" + install + "/preview.html\n" + autosaved);
+  EXPECT_EQ(result.out, install + "/Preview2.swf\n" + install + "/preview.html\n" + install + "/preview.tvr\n");
+  Model autosaved;
+  RandomSource random(1);
+  const MovieRecord* movie = loadMovieFile((home / "preview.tvr").string(), autosaved, random);
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(movie->width, 300);
+  EXPECT_NE(autosaved.findScene("Text Vimbel Scene 1"), nullptr);
   EXPECT_NE(test::readFileBytes(home / "preview.html").find("<EMBED src=\"Preview2.swf\""), std::string::npos);
   EXPECT_EQ(test::swfParse(home / "Preview2.swf").exitCode, 0);
 }
