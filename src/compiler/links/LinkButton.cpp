@@ -3,6 +3,7 @@
 #include "compiler/Truncate.h"
 #include "compiler/images/ImageObjects.h"
 #include "compiler/links/ActionEncoding.h"
+#include "compiler/text/TextShapeBuilder.h"
 #include "model/Kinds.h"
 #include "swf/SwfButton.h"
 #include "swf/SwfButtonSound.h"
@@ -64,22 +65,65 @@ bool stateDrawn(const ObjectRecord& object, int state) {
          (state == 3 && object.overEnabled() != 0);
 }
 
+// A state of kind 12 is a text label: its text in its label colours, drawn at
+// the size of its point size.
+SwfButtonRecord labelRecord(CompileContext& context, ObjectRecord& object, int state) {
+  const ObjectLook& look = object.looks[static_cast<std::size_t>(state)];
+  const ColourSet& colours = look.labelColours;
+  TextShapeRequest request;
+  request.fill = {colours.fillRed, colours.fillGreen, colours.fillBlue, colours.fillOpacity};
+  request.outline = {colours.outlineRed, colours.outlineGreen, colours.outlineBlue,
+                     colours.outlineOpacity};
+  request.outlineWidth = colours.outlineWidth;
+  request.fontName = look.fontName;
+  request.text = look.text;
+  request.pointSize = look.fontSize;
+  request.charSet = look.charSet;
+  request.bold = look.bold != 0;
+  request.italic = look.italic != 0;
+  request.underline = look.underline != 0;
+  request.horizontalAlign = look.horizontalAlign;
+  request.verticalAlign = look.verticalAlign;
+  request.movieWidth = context.movie->width;
+  request.movieHeight = context.movie->height;
+  TextMetrics metrics;
+  const SwfShape* shape = buildTextShape(request, metrics, context.swf, context.fonts, context.ui);
+  SwfButtonRecord record;
+  if (shape == nullptr) return record;
+  const float scale = metrics.scale > 0 ? static_cast<float>(metrics.scale)
+                                        : object.stateTextScale[static_cast<std::size_t>(state) - 1];
+  object.stateTextScale[static_cast<std::size_t>(state) - 1] = scale;
+  const std::int32_t fixed = truncToInt(scale * 65536.0);
+  record.characterId = shape->characterId();
+  record.layer = static_cast<std::uint16_t>(2 * state);
+  record.matrix = SwfMatrix(true, fixed, fixed, true, 0, 0, 0, 0);
+  return record;
+}
+
+SwfButtonRecord figureRecord(CompileContext& context, ObjectRecord& object, int state) {
+  const ObjectLook& look = object.looks[static_cast<std::size_t>(state)];
+  const StateSize size = stateSize(object, look);
+  SwfButtonRecord record;
+  record.characterId = static_cast<std::uint16_t>(
+      defineLookShape(context, object, look, look.faceColours, size.width, size.height, state - 1));
+  record.layer = static_cast<std::uint16_t>(2 * state - 1);
+  return record;
+}
+
 void addStateRecords(CompileContext& context, ObjectRecord& object, SwfButton& button) {
   for (int state = 1; state <= 3; ++state) {
     if (!stateDrawn(object, state)) continue;
     const ObjectLook& look = object.looks[static_cast<std::size_t>(state)];
-    const StateSize size = stateSize(object, look);
-    const int shape =
-        defineLookShape(context, object, look, look.faceColours, size.width, size.height, state - 1);
-    if (shape == 0) continue;
+    const bool label = look.kind == kLabelKind;
+    if (label && look.text.empty()) continue;
+    SwfButtonRecord record =
+        label ? labelRecord(context, object, state) : figureRecord(context, object, state);
+    if (record.characterId == 0) continue;
     const StateFlags flags = flagsOf(object, state);
-    SwfButtonRecord record;
     record.hitTest = flags.hitTest;
     record.down = flags.down;
     record.over = flags.over;
     record.up = flags.up;
-    record.characterId = static_cast<std::uint16_t>(shape);
-    record.layer = static_cast<std::uint16_t>(2 * state - 1);
     button.addButtonRecord(record);
   }
 }

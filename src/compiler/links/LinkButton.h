@@ -1,7 +1,8 @@
 #pragma once
 // Link buttons (object kinds 0, 14 and 15): a DefineButton2 whose up, down and
 // over states show the figures of looks 1, 2 and 3, with the click sound and
-// the actions of the button's three condition slots.
+// the actions of the button's three condition slots. A state of kind 12 shows
+// its text as a label instead of a figure.
 //
 // Slots and the object's button actions: slot P (pressed, OverUpToOverDown) is
 // button action 1, slot R (released inside, OverDownToOverUp) action 2, slot O

@@ -37,7 +37,12 @@ class LinkMovieTest : public ::testing::Test {
     }
     link->looks[1].faceColours.fillOpacity = 0;
     link->overEnabled() = 1;
-    link->looks[3].faceColours = {255, 255, 0, 50, 0, 0, 0, 100, 0};
+    // The over state is a text label.
+    link->looks[3].kind = ObjectKind::text;
+    link->looks[3].text = "Go";
+    link->looks[3].fontName = "Arial";
+    link->looks[3].fontSize = 20;
+    link->looks[3].labelColours = {255, 255, 0, 100, 0, 0, 0, 100, 0};
     for (std::size_t action : {0u, 1u}) {
       link->buttonActions[action].kind = 6;
       link->buttonActions[action].url = "http://www.example.org/page";
