@@ -3,6 +3,11 @@
 set(VIMBEL_WARNINGS -Wall -Wextra)
 if(VIMBEL_WERROR)
   list(APPEND VIMBEL_WARNINGS -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12's optimiser reports false positives of these two inside std::variant
+    # and std::string moves; keep them visible as warnings without failing the build.
+    list(APPEND VIMBEL_WARNINGS -Wno-error=maybe-uninitialized -Wno-error=restrict)
+  endif()
 endif()
 
 if(VIMBEL_SANITIZE)
