@@ -3,6 +3,7 @@
 #include "compiler/Truncate.h"
 #include "compiler/images/ImageObjects.h"
 #include "compiler/links/ActionEncoding.h"
+#include "compiler/text/TextObjectRequest.h"
 #include "compiler/text/TextShapeBuilder.h"
 #include "model/Kinds.h"
 #include "swf/SwfButton.h"
@@ -69,23 +70,7 @@ bool stateDrawn(const ObjectRecord& object, int state) {
 // the size of its point size.
 SwfButtonRecord labelRecord(CompileContext& context, ObjectRecord& object, int state) {
   const ObjectLook& look = object.looks[static_cast<std::size_t>(state)];
-  const ColourSet& colours = look.labelColours;
-  TextShapeRequest request;
-  request.fill = {colours.fillRed, colours.fillGreen, colours.fillBlue, colours.fillOpacity};
-  request.outline = {colours.outlineRed, colours.outlineGreen, colours.outlineBlue,
-                     colours.outlineOpacity};
-  request.outlineWidth = colours.outlineWidth;
-  request.fontName = look.fontName;
-  request.text = look.text;
-  request.pointSize = look.fontSize;
-  request.charSet = look.charSet;
-  request.bold = look.bold != 0;
-  request.italic = look.italic != 0;
-  request.underline = look.underline != 0;
-  request.horizontalAlign = look.horizontalAlign;
-  request.verticalAlign = look.verticalAlign;
-  request.movieWidth = context.movie->width;
-  request.movieHeight = context.movie->height;
+  const TextShapeRequest request = textLookRequest(look, look.labelColours, *context.movie);
   TextMetrics metrics;
   const SwfShape* shape = buildTextShape(request, metrics, context.swf, context.fonts, context.ui);
   SwfButtonRecord record;

@@ -2,9 +2,8 @@
 
 namespace vimbel {
 
-TextShapeRequest textObjectRequest(const ObjectRecord& object, const MovieRecord& movie) {
-  const ObjectLook& look = object.looks[0];
-  const ColourSet& colours = look.colours;
+TextShapeRequest textLookRequest(const ObjectLook& look, const ColourSet& colours,
+                                 const MovieRecord& movie) {
   TextShapeRequest request;
   request.fill = {colours.fillRed, colours.fillGreen, colours.fillBlue, colours.fillOpacity};
   request.outline = {colours.outlineRed, colours.outlineGreen, colours.outlineBlue, colours.outlineOpacity};
@@ -21,6 +20,10 @@ TextShapeRequest textObjectRequest(const ObjectRecord& object, const MovieRecord
   request.movieWidth = movie.width;
   request.movieHeight = movie.height;
   return request;
+}
+
+TextShapeRequest textObjectRequest(const ObjectRecord& object, const MovieRecord& movie) {
+  return textLookRequest(object.looks[0], object.looks[0].colours, movie);
 }
 
 void storeTextMetrics(const TextMetrics& metrics, ObjectRecord& object) {

@@ -8,6 +8,11 @@
 
 namespace vimbel {
 
+// The request for one look's text drawn in the given colours (a button state
+// draws its label in the look's label colours).
+TextShapeRequest textLookRequest(const ObjectLook& look, const ColourSet& colours,
+                                 const MovieRecord& movie);
+
 TextShapeRequest textObjectRequest(const ObjectRecord& object, const MovieRecord& movie);
 
 // Keeps a build's metrics in the object's run-time fields (unless nothing was built).
