@@ -1,7 +1,13 @@
 #include "BuiltInMovieModels.h"
 
+#include <algorithm>
 #include <string>
 
+#include "editors/banner/BannerDialogToModel.h"
+#include "editors/banner/BannerDocument.h"
+#include "editors/banner/BannerRecordNames.h"
+#include "editors/banner/BannerTextEffects.h"
+#include "editors/banner/BannerTiming.h"
 #include "model/Kinds.h"
 
 namespace vimbel::test {
@@ -45,12 +51,11 @@ ObjectRecord& addObject(Model& model, const SceneRecord& scene, const std::strin
   return object;
 }
 
-// The effect base + suffix and its event, by default base + " Event" + suffix
-// (the suffix is a Banner screen's number).
+// The effect and its event, by default named base + " Event".
 EffectRecord& addEffect(Model& model, const ObjectRecord& object, const std::string& base,
-                        const std::string& suffix, int kind, float duration, bool active,
+                        int kind, float duration, bool active,
                         const std::string& eventBase = "") {
-  EffectRecord& effect = *model.createEffect(base + suffix);
+  EffectRecord& effect = *model.createEffect(base);
   effect.movieName = object.movieName;
   effect.objectName = object.name;
   effect.sceneName = object.sceneName;
@@ -60,7 +65,7 @@ EffectRecord& addEffect(Model& model, const ObjectRecord& object, const std::str
   effect.designWidth = object.designWidth;
   effect.designHeight = object.designHeight;
   effect.active = active ? 1 : 0;
-  EventRecord& event = *model.createEvent((eventBase.empty() ? base + " Event" : eventBase) + suffix);
+  EventRecord& event = *model.createEvent(eventBase.empty() ? base + " Event" : eventBase);
   event.effectName = effect.name;
   event.movieName = effect.movieName;
   event.sceneName = effect.sceneName;
@@ -87,28 +92,28 @@ void setPath(EffectRecord& path, std::initializer_list<Point> points, float dura
 
 // The effects every editor movie keeps for its object, mostly switched off.
 void addStandardEffects(Model& model, const ObjectRecord& object, const std::string& prefix,
-                        const std::string& suffix, float duration, bool fade) {
+                        float duration, bool fade) {
   EffectRecord& rotate =
-      addEffect(model, object, prefix + "Rotate", suffix, EffectKind::rotate, duration, false);
+      addEffect(model, object, prefix + "Rotate", EffectKind::rotate, duration, false);
   rotate.rotateAxis = 6;
   setTrack(rotate.tracks[trackRotateA], 0, 360, duration);
   setTrack(rotate.tracks[trackRotateB], 0, 360, duration);
   EffectRecord& scale =
-      addEffect(model, object, prefix + "Scale", suffix, EffectKind::scale, duration, false);
+      addEffect(model, object, prefix + "Scale", EffectKind::scale, duration, false);
   setTrack(scale.tracks[trackScaleX], 0, 100, duration);
   setTrack(scale.tracks[trackScaleY], 0, 100, duration);
   EffectRecord& opacity =
-      addEffect(model, object, prefix + "Opacity", suffix, EffectKind::opacity, duration, fade);
+      addEffect(model, object, prefix + "Opacity", EffectKind::opacity, duration, fade);
   setTrack(opacity.tracks[trackOpacity], 0, 100, duration);
   EffectRecord& hide =
-      addEffect(model, object, prefix + "Hide", suffix, EffectKind::hide, duration, false);
+      addEffect(model, object, prefix + "Hide", EffectKind::hide, duration, false);
   hide.hideToSceneEnd = 1;
 }
 
 // The link button over the whole movie, switched off.
 void addLink(Model& model, const SceneRecord& scene, const MovieRecord& movie,
-             const std::string& prefix, const std::string& suffix, float duration) {
-  ObjectRecord& link = addObject(model, scene, prefix + "Link" + suffix, ObjectKind::linkButton);
+             const std::string& prefix, float duration) {
+  ObjectRecord& link = addObject(model, scene, prefix + "Link", ObjectKind::linkButton);
   link.active = 0;
   link.objectWidth() = link.looks[1].width = movie.width;
   link.objectHeight() = link.looks[1].height = movie.height;
@@ -122,7 +127,7 @@ void addLink(Model& model, const SceneRecord& scene, const MovieRecord& movie,
     link.buttonActions[a].targetWindow = "_blank";
   }
   EffectRecord& path =
-      addEffect(model, link, prefix + "Link Path", suffix, EffectKind::stationaryPath, duration,
+      addEffect(model, link, prefix + "Link Path", EffectKind::stationaryPath, duration,
                 true, prefix + "Link Event");
   setPath(path, {{movie.width / 2.0f, movie.height / 2.0f}}, duration);
 }
@@ -160,11 +165,11 @@ void buildAnimation(Model& model, const AnimationSettings& settings) {
   }
   object.loopCount = 1;
   object.looks[0].colours.outlineOpacity = 0;
-  EffectRecord& path = addEffect(model, object, "Animation Vimbel Path", "", settings.pathKind,
+  EffectRecord& path = addEffect(model, object, "Animation Vimbel Path", settings.pathKind,
                                  settings.duration, true);
   setPath(path, settings.path, settings.duration);
-  addStandardEffects(model, object, "Animation Vimbel ", "", settings.duration, settings.fade);
-  addLink(model, scene, movie, "Animation Vimbel ", "", settings.duration);
+  addStandardEffects(model, object, "Animation Vimbel ", settings.duration, settings.fade);
+  addLink(model, scene, movie, "Animation Vimbel ", settings.duration);
 }
 
 void buildCaveman(Model& model) {
@@ -177,55 +182,47 @@ void buildWakeboard(Model& model) {
                          {{40, 170}, {280, 170}, {160, 40}}, 4.0f, 40, 110, 170, true});
 }
 
-void addScreen(Model& model, const MovieRecord& movie, int screen, const std::string& text) {
-  const std::string number = " " + std::to_string(screen);
-  const float duration = 2.0f;
-  SceneRecord& scene = addScene(model, movie, "Banner Vimbel Scene" + number, duration);
-  scene.backgroundKind = 1;
-  scene.backgroundImageFile =
-      std::string(builtInPictureFolder) + "slide" + std::to_string(screen) + ".jpg";
-  scene.backgroundImageType = 1;
-  scene.pieceCount() = 4;
-  scene.pieceColumns() = 4;
-  if (screen > 1) {
-    scene.transitionKind = screen - 1;
-    scene.transitionTime = 0.5f;
-    scene.transitionDirection = screen % 4;
-  }
-  ObjectRecord& object = addObject(model, scene, "Banner Vimbel Object" + number, ObjectKind::text);
-  ObjectLook& look = object.looks[0];
-  look.text = text;
-  look.fontName = "Times";
-  look.fontSize = 24;
-  look.bold = 1;
-  look.horizontalAlign = 1;
-  look.verticalAlign = 1;
-  look.colours.fillRed = look.colours.fillGreen = look.colours.fillBlue = 255;
-  EffectRecord& path = addEffect(model, object, "Banner Vimbel Path", number,
-                                 EffectKind::stationaryPath, duration, true);
-  const float x = static_cast<float>(movie.width / 2);
-  const float y = static_cast<float>(movie.height / 2);
-  setPath(path, {{x, y}, {x + 20, y + 20}, {x + 20, y}}, duration);
-  addStandardEffects(model, object, "Banner Vimbel ", number, duration, screen == 1);
-  EffectRecord& clone =
-      addEffect(model, object, "Banner Vimbel Clone", number, EffectKind::clone, duration, false);
-  clone.cloneCount = static_cast<int>(text.size());
-  clone.cloneSetting1 = 1;
-  clone.piecePath = 1;
-  for (CloneBlock* block : {&clone.opacityBlock, &clone.xBlock, &clone.yBlock, &clone.scaleXBlock,
-                            &clone.scaleYBlock, &clone.rotateBlock}) {
-    block->p2 = 100;
-    block->p5 = 0.25f;
-    block->p6 = 100;
-  }
-  addLink(model, scene, movie, "Banner Vimbel ", number, duration);
-}
-
+// The Slide Show is made as a user makes a banner: through the Banner
+// editor's fields, so that the editor shows it as it plays. Its pictures
+// (MakeBuiltInMovies) keep white titles readable on every frame; the deep
+// blue movie background is the colour of the curtains.
 void buildSlides(Model& model) {
-  MovieRecord& movie = addMovie(model, "Banner Vimbel Movie", 468, 60, "b-slides.tv2");
-  const char* texts[] = {"Tavro Vimbel", "Five screens", "Pictures behind", "Text in front",
-                         "Your banner here"};
-  for (int screen = 1; screen <= 5; ++screen) addScreen(model, movie, screen, texts[screen - 1]);
+  BannerDialog dialog;
+  startBannerEditor(model, dialog);
+  dialog.background = {16, 24, 48};
+  struct Screen {
+    const char* text;
+    int textEffect;  // index into bannerTextEffectNames
+    int transition;  // index into bannerTransitionNames
+    float hold;
+  };
+  const Screen screens[] = {{"Tavro Vimbel", 4, 0, 1.0f},
+                            {"Five screens", 3, 6, 1.5f},
+                            {"Pictures behind", 12, 3, 1.5f},
+                            {"Text in front", 14, 5, 1.5f},
+                            {"Your banner here", 11, 2, 2.0f}};
+  for (int screen = 1; screen <= bannerScreenCount; ++screen) {
+    const Screen& settings = screens[screen - 1];
+    BannerScreen& fields = dialog.screen(screen);
+    fields.active = true;
+    fields.text = settings.text;
+    chooseBannerTextEffect(model, dialog, screen, settings.textEffect);
+    fields.effectDuration = std::min(fields.effectDuration, 1.5f);
+    fields.delay = std::min(fields.delay, 0.12f);
+    fields.hold = settings.hold;
+    fields.transition = settings.transition;
+    fields.transitionDuration = settings.transition == 0 ? 0.0f : 0.6f;
+    fields.imageFile = std::string(builtInPictureFolder) + "slide" + std::to_string(screen) + ".jpg";
+    fields.imageType = 1;
+    ObjectLook& look = model.findObject(bannerRecordName("Object", screen))->looks[0];
+    look.fontSize = 24;
+    look.bold = 1;
+  }
+  updateScreenTotals(model, dialog);
+  bannerDialogToModel(model, dialog);
+  MovieRecord& movie = *model.findMovie(bannerMovieName);
+  movie.filePath = "b-slides.tv2";
+  movie.publishName = "b-slides";
 }
 
 }  // namespace

@@ -126,22 +126,33 @@ Canvas wakeboarder(int frame) {
   return canvas;
 }
 
+Colour mixed(Colour a, Colour b, double t) {
+  return {static_cast<int>(a.red + (b.red - a.red) * t),
+          static_cast<int>(a.green + (b.green - a.green) * t),
+          static_cast<int>(a.blue + (b.blue - a.blue) * t)};
+}
+
+// A Slide Show background: a dark gradient with rings of a slightly lighter
+// tone. Every colour stays dark enough that the white titles keep a contrast
+// of at least 4.5 to 1 wherever their letters go.
 Canvas slide(int screen) {
-  const Colour from[] = {{20, 40, 120}, {120, 20, 60}, {20, 100, 60}, {100, 60, 10}, {60, 20, 110}};
-  const Colour to[] = {{80, 160, 230}, {240, 120, 80}, {150, 220, 120}, {250, 200, 80}, {200, 120, 240}};
+  const Colour from[] = {{10, 30, 80}, {90, 10, 40}, {10, 70, 45}, {90, 50, 10}, {50, 15, 90}};
+  const Colour to[] = {{30, 70, 140}, {150, 40, 50}, {30, 110, 70}, {140, 80, 20}, {100, 40, 150}};
   const Colour a = from[screen - 1];
   const Colour b = to[screen - 1];
   Canvas canvas(468, 60, a);
-  for (int x = 0; x < 468; ++x) {
-    const double t = x / 467.0;
-    const Colour c{static_cast<int>(a.red + (b.red - a.red) * t),
-                   static_cast<int>(a.green + (b.green - a.green) * t),
-                   static_cast<int>(a.blue + (b.blue - a.blue) * t)};
-    canvas.rectangle(x, 0, x + 1, 60, c);
+  for (int x = 0; x < 468; ++x) canvas.rectangle(x, 0, x + 1, 60, mixed(a, b, x / 467.0));
+  constexpr Colour white{255, 255, 255};
+  for (int i = 0; i < 7; ++i) {
+    const double x = 30 + i * 68 + screen * 9;
+    const double y = 12 + (i * 17 + screen * 11) % 40;
+    const double radius = 8 + (i + screen) % 4 * 3;
+    const Colour ring = mixed(mixed(a, b, x / 467.0), white, 0.15);
+    for (int step = 0; step < 90; ++step) {
+      const double angle = step * 2 * M_PI / 90;
+      canvas.disc(x + radius * std::cos(angle), y + radius * std::sin(angle), 1.2, ring);
+    }
   }
-  for (int i = 0; i < 7; ++i)
-    canvas.disc(30 + i * 68 + screen * 9, 12 + (i * 17 + screen * 11) % 40, 5 + (i + screen) % 4,
-                {255, 255, 255});
   return canvas;
 }
 

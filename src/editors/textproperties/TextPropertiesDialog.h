@@ -1,0 +1,60 @@
+#pragma once
+// The text properties dialog's values: the look of one text object (its
+// phrase, font, size, style, alignment, colours and outline). It is filled
+// from the object when it opens and writes the object only on OK.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Model.h"
+#include "platform/Ui.h"
+
+namespace vimbel {
+
+// The sizes the size list offers, in this order.
+inline constexpr std::array<const char*, 35> fontSizeItems = {
+    "4",  "6",  "8",  "9",  "10", "11", "12", "14", "16", "18", "20", "22",
+    "24", "26", "28", "30", "32", "34", "36", "38", "40", "44", "48", "52",
+    "56", "60", "64", "68", "72", "80", "88", "96", "104", "112", "120"};
+
+struct TextPropertiesFields {
+  std::string objectName;
+  std::string text;
+  std::string fontName = "Arial";
+  std::string charSet;   // decimal, as remembered with the chosen font
+  std::string fontSize;  // decimal text as typed
+  bool bold = false;
+  bool italic = false;
+  int horizontalAlign = 0;  // 0 left, 1 centre, 2 right
+  int verticalAlign = 0;    // 0 top, 1 centre, 2 bottom
+  RgbColour fill;
+  int fillOpacity = 0;
+  RgbColour outline;
+  int outlineOpacity = 0;
+  int outlineWidth = 0;
+};
+
+// The dialog's values for the object; an alignment outside 0..2 is not taken.
+TextPropertiesFields textPropertiesOf(const ObjectRecord& object);
+
+// OK: writes the values into every object of that name (none: nothing is
+// written) and marks the movie modified.
+void applyTextProperties(Model& model, const TextPropertiesFields& fields);
+
+// The lines of a text box's text, counted before trailing line ends go.
+int textLineCount(const std::string& text);
+
+// The text without its trailing blanks and line ends.
+std::string withoutTrailingBlanksAndLineEnds(std::string text);
+
+// The number the leading digits of text form; 0 when it starts with none.
+int leadingNumber(const std::string& text);
+
+// The first entry that begins with text, letter case aside: how the font and
+// size lists select what the dialog's fields hold.
+std::optional<std::size_t> firstEntryStartingWith(const std::vector<std::string>& entries,
+                                                  const std::string& text);
+
+}  // namespace vimbel

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "editors/banner/BannerDialogToModel.h"
+#include "editors/banner/BannerDocument.h"
+#include "editors/banner/BannerRecordNames.h"
+#include "editors/banner/BannerScreens.h"
+#include "editors/banner/BannerTextEffects.h"
+#include "editors/banner/BannerTiming.h"
+#include "files/MovieFile.h"
+#include "files/Relink.h"
+#include "support/RecordingUi.h"
+#include "support/TestFiles.h"
+
+namespace vimbel {
+namespace {
+
+const std::string installData = std::string(VIMBEL_SOURCE_DIR) + "/data";
+
+TEST(BannerDocumentTest, StartShowsScreenOneAloneActive) {
+  Model model;
+  BannerDialog dialog;
+  startBannerEditor(model, dialog);
+  EXPECT_FALSE(model.movieModified);
+  EXPECT_EQ(dialog.width, 468);
+  EXPECT_EQ(dialog.height, 60);
+  EXPECT_EQ(model.currentMovieWidth, 468);
+  EXPECT_EQ(dialog.currentScreen, 1);
+  for (int screen = 1; screen <= bannerScreenCount; ++screen) {
+    const BannerScreen& fields = dialog.screen(screen);
+    EXPECT_EQ(fields.active, screen == 1);
+    EXPECT_EQ(fields.text, "Enter text here");
+    EXPECT_FLOAT_EQ(fields.effectDuration, 1.0f);
+    EXPECT_FLOAT_EQ(fields.total, 1.0f);
+    EXPECT_FLOAT_EQ(fields.hold, 0.0f);
+    EXPECT_EQ(fields.transition, 0);
+    EXPECT_EQ(fields.url, "http://www.example.com/");
+    EXPECT_FALSE(fields.link);
+    EXPECT_EQ(fields.targetWindow, "_blank");
+  }
+  const EffectRecord& path = *model.findEffect("Banner Vimbel Path 5");
+  EXPECT_FLOAT_EQ(path.points[1].x, 254);
+  EXPECT_FLOAT_EQ(path.points[1].y, 50);
+  EXPECT_EQ(model.findEffect("Banner Vimbel Clone 5")->cloneCount, 15);
+  EXPECT_EQ(model.findEffect("Banner Vimbel Rotate 2")->eventCount, 1);
+  EXPECT_EQ(model.findEvent("Banner Vimbel Link Event 3")->effectName, "Banner Vimbel Link Path 3");
+}
+
+TEST(BannerDocumentTest, SlideShowLoadsFromTheInstallFolder) {
+  Model model;
+  BannerDialog dialog;
+  startBannerEditor(model, dialog);
+  test::RecordingUi ui;
+  RandomSource random(1);
+  const auto title = loadSlideShow(model, dialog, installData, ui, random);
+  ASSERT_TRUE(title.has_value());
+  EXPECT_EQ(*title, "Banner Ad Vimbel - b-slides.tv2");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(model.movieModified);
+  EXPECT_NE(model.findMovie("Banner Vimbel Movie"), nullptr);
+  EXPECT_EQ(dialog.width, 468);
+  for (int screen = 1; screen <= bannerScreenCount; ++screen) {
+    EXPECT_TRUE(dialog.screen(screen).active) << screen;
+    EXPECT_FALSE(dialog.screen(screen).text.empty()) << screen;
+    EXPECT_FALSE(dialog.screen(screen).imageFile.empty()) << screen;
+  }
+}
+
+TEST(BannerDocumentTest, MissingSlideShowIsNamed) {
+  test::TempDir empty;
+  Model model;
+  BannerDialog dialog;
+  startBannerEditor(model, dialog);
+  test::RecordingUi ui;
+  RandomSource random(1);
+  EXPECT_FALSE(loadSlideShow(model, dialog, empty.path().string(), ui, random));
+  EXPECT_EQ(ui.messages,
+            (std::vector<test::RecordedMessage>{{"notice", "Notice", "Could not find file,"}}));
+}
+
+TEST(BannerDocumentTest, SaveNewOpenShowsTheSameFields) {
+  test::TempDir dir;
+  Model model;
+  BannerDialog dialog;
+  startBannerEditor(model, dialog);
+  for (int screen = 1; screen <= bannerScreenCount; ++screen) {
+    BannerScreen& fields = dialog.screen(screen);
+    fields.active = true;
+    fields.text = "Screen " + std::to_string(screen);
+    fields.transition = screen + 3;
+    fields.transitionDuration = 0.5f;
+    fields.link = screen == 5;
+    chooseBannerTextEffect(model, dialog, screen, screen + 6);
+  }
+  dialog.frameRate = 12;
+  dialog.background = {1, 2, 3};
+  updateScreenTotals(model, dialog);
+  bannerDialogToModel(model, dialog);
+  const auto path = (dir / "five.tv2").string();
+  ASSERT_TRUE(writeMovieFile(model, *model.movie(), path));
+
+  newBannerMovie(model, dialog);
+  EXPECT_EQ(dialog.screen(3).text, "Enter text here");
+  EXPECT_FALSE(dialog.screen(3).active);
+
+  model.clear();
+  RandomSource random(1);
+  MovieRecord* movie = loadMovieFile(path, model, random);
+  ASSERT_NE(movie, nullptr);
+  movie->name = bannerMovieName;
+  relinkModel(model);
+  BannerDialog opened;
+  showOpenedBannerMovie(model, opened, *movie);
+  EXPECT_EQ(opened.frameRate, 12);
+  EXPECT_EQ(opened.background, (RgbColour{1, 2, 3}));
+  EXPECT_EQ(opened.currentScreen, 1);
+  for (int screen = 1; screen <= bannerScreenCount; ++screen) {
+    SCOPED_TRACE(screen);
+    const BannerScreen& fields = opened.screen(screen);
+    EXPECT_TRUE(fields.active);
+    EXPECT_EQ(fields.text, "Screen " + std::to_string(screen));
+    EXPECT_EQ(fields.transition, screen + 3);
+    EXPECT_EQ(fields.textEffect, screen + 6);
+    EXPECT_EQ(fields.link, screen == 5);
+    EXPECT_FLOAT_EQ(fields.transitionDuration, 0.5f);
+  }
+}
+
+TEST(BannerScreensTest, SwitchingScreensShowsTheirColour) {
+  Model model;
+  BannerDialog dialog;
+  startBannerEditor(model, dialog);
+  model.findScene("Banner Vimbel Scene 4")->backgroundGreen = 200;
+  showScreen(model, dialog, 4);
+  EXPECT_EQ(dialog.currentScreen, 4);
+  EXPECT_EQ(dialog.screenColour, (RgbColour{0, 200, 0}));
+}
+
+TEST(BannerScreensTest, ScreenColourGoesIntoTheSceneAtOnce) {
+  Model model;
+  BannerDialog dialog;
+  startBannerEditor(model, dialog);
+  showScreen(model, dialog, 2);
+  test::RecordingUi ui;
+  ui.colourResults.push_back(RgbColour{10, 20, 30});
+  EXPECT_TRUE(chooseScreenColour(model, dialog, ui));
+  const SceneRecord& scene = *model.findScene("Banner Vimbel Scene 2");
+  EXPECT_EQ(scene.backgroundBlue, 30);
+  EXPECT_TRUE(model.movieModified);
+  ui.colourResults.push_back(std::nullopt);
+  EXPECT_FALSE(chooseMovieBackground(model, dialog, ui));
+  EXPECT_EQ(dialog.background, (RgbColour{}));
+}
+
+TEST(BannerScreensTest, TextButtonRoundTrip) {
+  Model model;
+  BannerDialog dialog;
+  startBannerEditor(model, dialog);
+  dialog.screen(1).text = "Mine";
+  ObjectRecord* object = beginScreenTextEdit(model, dialog, 1);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->looks[0].text, "Mine");
+  endScreenTextEdit(model, dialog, 1, "Theirs  \r\n");
+  EXPECT_EQ(dialog.screen(1).text, "Theirs");
+}
+
+}  // namespace
+}  // namespace vimbel
