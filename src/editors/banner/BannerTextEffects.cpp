@@ -69,23 +69,123 @@ void runOnce(EffectRecord& effect, float duration) {
   effect.duration = duration;
 }
 
-void switchOff(EffectRecord* effect) {
-  if (effect != nullptr) effect->active = 0;
+// What an entry of the list does to each of the screen's effects.
+enum class OpacityPlan { off, blink, fadeIn, typewriter };
+enum class RotatePlan { off, offTimed, lettersH, lettersV };
+enum class ScalePlan { off, offTimed, grow, growAndShrink, linesToLetters, ripple };
+enum class ClonePlan { off, comingTogether, scaling, rotating, sliding, fading };
+
+// Events started at the screen's wait besides the Path Event.
+enum EventFlag { opacityEvent = 1, rotateEvent = 2, scaleEvent = 4, cloneEvent = 8 };
+
+struct EffectPlan {
+  OpacityPlan opacity;
+  RotatePlan rotate;
+  ScalePlan scale;
+  ClonePlan clone;
+  int events;
+};
+
+constexpr std::array<EffectPlan, 15> plans = {{
+    {OpacityPlan::off, RotatePlan::off, ScalePlan::off, ClonePlan::off, 0},
+    {OpacityPlan::blink, RotatePlan::offTimed, ScalePlan::off, ClonePlan::off, opacityEvent},
+    {OpacityPlan::off, RotatePlan::off, ScalePlan::off, ClonePlan::comingTogether,
+     scaleEvent | cloneEvent},
+    {OpacityPlan::off, RotatePlan::offTimed, ScalePlan::grow, ClonePlan::off, scaleEvent},
+    {OpacityPlan::fadeIn, RotatePlan::offTimed, ScalePlan::off, ClonePlan::off, opacityEvent},
+    {OpacityPlan::off, RotatePlan::offTimed, ScalePlan::grow, ClonePlan::off,
+     scaleEvent | cloneEvent},
+    {OpacityPlan::off, RotatePlan::offTimed, ScalePlan::growAndShrink, ClonePlan::off,
+     scaleEvent | cloneEvent},
+    {OpacityPlan::off, RotatePlan::offTimed, ScalePlan::linesToLetters, ClonePlan::scaling,
+     scaleEvent | cloneEvent},
+    {OpacityPlan::off, RotatePlan::offTimed, ScalePlan::ripple, ClonePlan::scaling,
+     scaleEvent | cloneEvent},
+    {OpacityPlan::off, RotatePlan::lettersH, ScalePlan::offTimed, ClonePlan::rotating,
+     rotateEvent | cloneEvent},
+    {OpacityPlan::off, RotatePlan::lettersV, ScalePlan::offTimed, ClonePlan::rotating,
+     rotateEvent | cloneEvent},
+    {OpacityPlan::off, RotatePlan::offTimed, ScalePlan::grow, ClonePlan::scaling,
+     scaleEvent | cloneEvent},
+    {OpacityPlan::off, RotatePlan::offTimed, ScalePlan::offTimed, ClonePlan::sliding,
+     scaleEvent | cloneEvent},
+    {OpacityPlan::off, RotatePlan::off, ScalePlan::off, ClonePlan::sliding,
+     scaleEvent | cloneEvent},
+    {OpacityPlan::typewriter, RotatePlan::off, ScalePlan::off, ClonePlan::fading,
+     opacityEvent | rotateEvent | scaleEvent | cloneEvent},
+}};
+
+void applyOpacity(EffectRecord& opacity, OpacityPlan plan, float duration) {
+  ValueTrack& track = opacity.tracks[trackOpacity];
+  if (plan == OpacityPlan::off) {
+    opacity.active = 0;
+    return;
+  }
+  runOnce(opacity, duration);
+  if (plan == OpacityPlan::blink) {
+    opacity.pattern = 0;
+    setTrack(track, 100, 0, 100, duration / 4, duration / 2, duration / 4);
+  } else if (plan == OpacityPlan::fadeIn) {
+    setTrack(track, 0, 0, 100, 0, 0, duration);
+  } else {
+    // Typewriter changes only the last time: the values are whatever an
+    // earlier effect or the default movie left in the track.
+    track.time3 = duration;
+  }
 }
 
-void switchOff(EffectRecord* effect, float duration) {
-  if (effect == nullptr) return;
-  effect->active = 0;
-  effect->duration = duration;
+void applyRotate(EffectRecord& rotate, RotatePlan plan, float duration) {
+  if (plan == RotatePlan::off || plan == RotatePlan::offTimed) {
+    rotate.active = 0;
+    if (plan == RotatePlan::offTimed) rotate.duration = duration;
+    return;
+  }
+  runOnce(rotate, duration);
+  rotate.rotateAxis = plan == RotatePlan::lettersH ? 4 : 3;
+  rotate.effectSetting3 = 0;
+  setTrack(rotate.tracks[trackRotateA], 0, 0, 360, 0, 0, duration);
+  setTrack(rotate.tracks[trackRotateB], 0, 0, 360, 0, 0, duration);
+}
+
+void applyScale(EffectRecord& scale, ScalePlan plan, float duration) {
+  if (plan == ScalePlan::off || plan == ScalePlan::offTimed) {
+    scale.active = 0;
+    if (plan == ScalePlan::offTimed) scale.duration = duration;
+    return;
+  }
+  runOnce(scale, duration);
+  ValueTrack& x = scale.tracks[trackScaleX];
+  ValueTrack& y = scale.tracks[trackScaleY];
+  const float half = duration / 2;
+  switch (plan) {
+    case ScalePlan::grow:
+      setTrack(x, 0, 0, 100, 0, 0, duration);
+      setTrack(y, 0, 0, 100, 0, 0, duration);
+      break;
+    case ScalePlan::growAndShrink:
+      setTrack(x, 0, 100, 0, half, 0, half);
+      setTrack(y, 0, 100, 0, half, 0, half);
+      break;
+    case ScalePlan::linesToLetters:
+      setTrack(x, 1000, 1000, 100, half, 0, half);
+      setTrack(y, 0, 0, 100, 0, 0, duration);
+      break;
+    default:  // ripple
+      setTrack(x, 100, 20, 100, half, 0, half);
+      setTrack(y, 100, 600, 100, half, 0, half);
+      break;
+  }
 }
 
 void standardBlock(CloneBlock& block, float delay) {
   block = CloneBlock{0, 0, 100, 0, 0, delay, 100};
 }
 
-enum class CloneSet { comingTogether, scaling, rotating, sliding, fading };
-
-void setUpClone(EffectRecord& clone, CloneSet set, int pieces, float duration, float delay) {
+void applyClone(EffectRecord& clone, ClonePlan plan, int pieces, float duration, float delay) {
+  if (plan == ClonePlan::off) {
+    clone.active = 0;
+    return;
+  }
   const float span = static_cast<float>(pieces) * delay + duration;
   clone.active = 1;
   clone.cloneCount = pieces;
@@ -96,86 +196,32 @@ void setUpClone(EffectRecord& clone, CloneSet set, int pieces, float duration, f
   clone.piecePath = 1;
   clone.pathDuration = duration;
   clone.pathSpan = clone.duration = span;
-  clone.pieceScale = set == CloneSet::scaling ? 1 : 0;
-  clone.pieceRotateMode = set == CloneSet::rotating ? 2 : 0;
-  clone.pieceOpacity = set == CloneSet::fading ? 1 : 0;
+  clone.pieceScale = plan == ClonePlan::scaling ? 1 : 0;
+  clone.pieceRotateMode = plan == ClonePlan::rotating ? 2 : 0;
+  clone.pieceOpacity = plan == ClonePlan::fading ? 1 : 0;
   standardBlock(clone.xBlock, delay);
   standardBlock(clone.yBlock, delay);
-  switch (set) {
-    case CloneSet::comingTogether:
-      clone.xBlock.p0 = clone.yBlock.p0 = 1;
-      break;
-    case CloneSet::scaling:
-      standardBlock(clone.scaleXBlock, delay);
-      standardBlock(clone.scaleYBlock, delay);
-      clone.scaleDuration = duration;
-      clone.scaleSpan = span;
-      break;
-    case CloneSet::rotating:
-      standardBlock(clone.rotateBlock, delay);
-      clone.rotateDuration = duration;
-      clone.rotateSpan = span;
-      break;
-    case CloneSet::fading:
-      standardBlock(clone.opacityBlock, delay);
-      clone.opacityDuration = duration;
-      clone.opacitySpan = span;
-      break;
-    case CloneSet::sliding:
-      break;
+  if (plan == ClonePlan::comingTogether) clone.xBlock.p0 = clone.yBlock.p0 = 1;
+  if (plan == ClonePlan::scaling) {
+    standardBlock(clone.scaleXBlock, delay);
+    standardBlock(clone.scaleYBlock, delay);
+    clone.scaleDuration = duration;
+    clone.scaleSpan = span;
+  }
+  if (plan == ClonePlan::rotating) {
+    standardBlock(clone.rotateBlock, delay);
+    clone.rotateDuration = duration;
+    clone.rotateSpan = span;
+  }
+  if (plan == ClonePlan::fading) {
+    standardBlock(clone.opacityBlock, delay);
+    clone.opacityDuration = duration;
+    clone.opacitySpan = span;
   }
 }
 
-// The screen's effect records, null where missing.
-struct ScreenEffects {
-  EffectRecord* path;
-  EffectRecord* opacity;
-  EffectRecord* rotate;
-  EffectRecord* scale;
-  EffectRecord* clone;
-};
-
-ScreenEffects screenEffects(const Model& model, int screen) {
-  return {model.findEffect(bannerRecordName("Path", screen)),
-          model.findEffect(bannerRecordName("Opacity", screen)),
-          model.findEffect(bannerRecordName("Rotate", screen)),
-          model.findEffect(bannerRecordName("Scale", screen)),
-          model.findEffect(bannerRecordName("Clone", screen))};
-}
-
-void startAtWait(const Model& model, int screen, std::initializer_list<const char*> roles,
-                 float wait) {
-  for (const char* role : roles)
-    if (EventRecord* event = model.findEvent(bannerRecordName(role, screen)))
-      event->startTime = wait;
-}
-
-void growScale(EffectRecord* scale, float duration) {
-  if (scale == nullptr) return;
-  runOnce(*scale, duration);
-  setTrack(scale->tracks[trackScaleX], 0, 0, 100, 0, 0, duration);
-  setTrack(scale->tracks[trackScaleY], 0, 0, 100, 0, 0, duration);
-}
-
-void scaleThroughMiddle(EffectRecord* scale, float duration, float xMiddle, float yMiddle,
-                        float xEnds, float yEnds) {
-  if (scale == nullptr) return;
-  runOnce(*scale, duration);
-  setTrack(scale->tracks[trackScaleX], xEnds, xMiddle, xEnds, duration / 2, 0, duration / 2);
-  setTrack(scale->tracks[trackScaleY], yEnds, yMiddle, yEnds, duration / 2, 0, duration / 2);
-}
-
-void rotateLetters(EffectRecord* rotate, int axis, float duration) {
-  if (rotate == nullptr) return;
-  runOnce(*rotate, duration);
-  rotate->rotateAxis = axis;
-  rotate->effectSetting3 = 0;
-  setTrack(rotate->tracks[trackRotateA], 0, 0, 360, 0, 0, duration);
-  setTrack(rotate->tracks[trackRotateB], 0, 0, 360, 0, 0, duration);
-}
-
-void applyClone(EffectRecord* clone, CloneSet set, int pieces, float duration, float delay) {
-  if (clone != nullptr) setUpClone(*clone, set, pieces, duration, delay);
+void startAtWait(const Model& model, int screen, const char* role, float wait) {
+  if (EventRecord* event = model.findEvent(bannerRecordName(role, screen))) event->startTime = wait;
 }
 
 }  // namespace
@@ -214,124 +260,23 @@ void chooseBannerTextEffect(Model& model, BannerDialog& dialog, int screen, int 
 
 void applyBannerTextEffect(Model& model, const BannerScreen& fields, int screen, int index,
                            int pieces) {
-  if (index < 0 || index >= static_cast<int>(choices.size())) return;
+  if (index < 0 || index >= static_cast<int>(plans.size())) return;
+  const EffectPlan& plan = plans[static_cast<std::size_t>(index)];
   const float duration = fields.effectDuration;
-  const float delay = fields.delay;
-  const ScreenEffects effects = screenEffects(model, screen);
-  if (effects.path != nullptr) effects.path->effectKind = bannerPathEditorKind(index);
-  startAtWait(model, screen, {"Path Event"}, fields.wait);
-  switch (index) {
-    case stationary:
-      for (EffectRecord* effect : {effects.opacity, effects.rotate, effects.scale, effects.clone})
-        switchOff(effect);
-      break;
-    case blink:
-      if (effects.opacity != nullptr) {
-        runOnce(*effects.opacity, duration);
-        effects.opacity->pattern = 0;
-        setTrack(effects.opacity->tracks[trackOpacity], 100, 0, 100, duration / 4, duration / 2,
-                 duration / 4);
-      }
-      switchOff(effects.rotate, duration);
-      switchOff(effects.scale);
-      switchOff(effects.clone);
-      startAtWait(model, screen, {"Opacity Event"}, fields.wait);
-      break;
-    case comingTogether:
-      for (EffectRecord* effect : {effects.opacity, effects.rotate, effects.scale})
-        switchOff(effect);
-      applyClone(effects.clone, CloneSet::comingTogether, pieces, duration, delay);
-      startAtWait(model, screen, {"Scale Event", "Clone Event"}, fields.wait);
-      break;
-    case enlarging:
-    case flyIn:
-      switchOff(effects.opacity);
-      switchOff(effects.rotate, duration);
-      growScale(effects.scale, duration);
-      switchOff(effects.clone);
-      startAtWait(model, screen,
-                  index == enlarging ? std::initializer_list<const char*>{"Scale Event"}
-                                     : std::initializer_list<const char*>{"Scale Event", "Clone Event"},
-                  fields.wait);
-      break;
-    case fadeIn:
-      if (effects.opacity != nullptr) {
-        runOnce(*effects.opacity, duration);
-        setTrack(effects.opacity->tracks[trackOpacity], 0, 0, 100, 0, 0, duration);
-      }
-      switchOff(effects.rotate, duration);
-      switchOff(effects.scale);
-      switchOff(effects.clone);
-      startAtWait(model, screen, {"Opacity Event"}, fields.wait);
-      break;
-    case flyInAndOut:
-      switchOff(effects.opacity);
-      switchOff(effects.rotate, duration);
-      scaleThroughMiddle(effects.scale, duration, 100, 100, 0, 0);
-      switchOff(effects.clone);
-      startAtWait(model, screen, {"Scale Event", "Clone Event"}, fields.wait);
-      break;
-    case linesToLetters:
-      switchOff(effects.opacity);
-      switchOff(effects.rotate, duration);
-      if (effects.scale != nullptr) {
-        runOnce(*effects.scale, duration);
-        setTrack(effects.scale->tracks[trackScaleX], 1000, 1000, 100, duration / 2, 0,
-                 duration / 2);
-        setTrack(effects.scale->tracks[trackScaleY], 0, 0, 100, 0, 0, duration);
-      }
-      applyClone(effects.clone, CloneSet::scaling, pieces, duration, delay);
-      startAtWait(model, screen, {"Scale Event", "Clone Event"}, fields.wait);
-      break;
-    case ripple:
-      switchOff(effects.opacity);
-      switchOff(effects.rotate, duration);
-      scaleThroughMiddle(effects.scale, duration, 20, 600, 100, 100);
-      applyClone(effects.clone, CloneSet::scaling, pieces, duration, delay);
-      startAtWait(model, screen, {"Scale Event", "Clone Event"}, fields.wait);
-      break;
-    case rotatingLettersH:
-    case rotatingLettersV:
-      switchOff(effects.opacity);
-      rotateLetters(effects.rotate, index == rotatingLettersH ? 4 : 3, duration);
-      switchOff(effects.scale, duration);
-      applyClone(effects.clone, CloneSet::rotating, pieces, duration, delay);
-      startAtWait(model, screen, {"Rotate Event", "Clone Event"}, fields.wait);
-      break;
-    case scalingLetters:
-      switchOff(effects.opacity);
-      switchOff(effects.rotate, duration);
-      growScale(effects.scale, duration);
-      applyClone(effects.clone, CloneSet::scaling, pieces, duration, delay);
-      startAtWait(model, screen, {"Scale Event", "Clone Event"}, fields.wait);
-      break;
-    case slideIn:
-    case trajectory:
-      switchOff(effects.opacity);
-      if (index == slideIn) {
-        switchOff(effects.rotate, duration);
-        switchOff(effects.scale, duration);
-      } else {
-        switchOff(effects.rotate);
-        switchOff(effects.scale);
-      }
-      applyClone(effects.clone, CloneSet::sliding, pieces, duration, delay);
-      startAtWait(model, screen, {"Scale Event", "Clone Event"}, fields.wait);
-      break;
-    case typewriter:
-      // Only the last time changes: the values are whatever an earlier effect
-      // or the default movie left in the track.
-      if (effects.opacity != nullptr) {
-        runOnce(*effects.opacity, duration);
-        effects.opacity->tracks[trackOpacity].time3 = duration;
-      }
-      switchOff(effects.rotate);
-      switchOff(effects.scale);
-      applyClone(effects.clone, CloneSet::fading, pieces, duration, delay);
-      startAtWait(model, screen, {"Opacity Event", "Rotate Event", "Scale Event", "Clone Event"},
-                  fields.wait);
-      break;
-  }
+  const auto effect = [&](const char* role) { return model.findEffect(bannerRecordName(role, screen)); };
+  if (EffectRecord* path = effect("Path")) path->effectKind = bannerPathEditorKind(index);
+  if (EffectRecord* opacity = effect("Opacity")) applyOpacity(*opacity, plan.opacity, duration);
+  if (EffectRecord* rotate = effect("Rotate")) applyRotate(*rotate, plan.rotate, duration);
+  if (EffectRecord* scale = effect("Scale")) applyScale(*scale, plan.scale, duration);
+  if (EffectRecord* clone = effect("Clone"))
+    applyClone(*clone, plan.clone, pieces, duration, fields.delay);
+  startAtWait(model, screen, "Path Event", fields.wait);
+  const std::pair<EventFlag, const char*> events[] = {{opacityEvent, "Opacity Event"},
+                                                      {rotateEvent, "Rotate Event"},
+                                                      {scaleEvent, "Scale Event"},
+                                                      {cloneEvent, "Clone Event"}};
+  for (const auto& [flag, role] : events)
+    if ((plan.events & flag) != 0) startAtWait(model, screen, role, fields.wait);
 }
 
 }  // namespace vimbel
