@@ -6,7 +6,7 @@ set -eu
 
 packages="cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
   zlib1g-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
-  qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35 xvfb xauth imagemagick
   chromium python3 util-linux"
 # The SWF checking tools run on Node.js; take Debian's only when none is installed.

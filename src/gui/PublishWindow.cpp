@@ -1,0 +1,117 @@
+#include "gui/PublishWindow.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "gui/Artwork.h"
+#include "gui/HelpWindow.h"
+#include "gui/OpenButton.h"
+
+namespace vimbel::gui {
+
+namespace {
+
+QGroupBox* groupOf(const QString& title, QLayout* content) {
+  auto* group = new QGroupBox(title);
+  group->setLayout(content);
+  return group;
+}
+
+}  // namespace
+
+PublishWindow::PublishWindow(PublishDialog dialog, QWidget* parent)
+    : QDialog(parent), dialog_(std::move(dialog)), name_(new QLineEdit), folder_(new QLineEdit),
+      kinds_(new QButtonGroup(this)), protect_(new QCheckBox(QStringLiteral("&Protect"))),
+      loop_(new QCheckBox(QStringLiteral("&Loop"))), menu_(new QCheckBox(QStringLiteral("&Menu"))) {
+  setWindowTitle(QStringLiteral("Publish"));
+  name_->setMinimumWidth(320);
+
+  auto* nameRow = new QHBoxLayout;
+  nameRow->addWidget(name_);
+  auto* folderRow = new QHBoxLayout;
+  folderRow->addWidget(folder_, 1);
+  auto* browse = makeOpenButton();
+  browse->setToolTip(QStringLiteral("Browse for the published file's name and folder"));
+  folderRow->addWidget(browse);
+  connect(browse, &QAbstractButton::clicked, this, [this] {
+    readControls();
+    dialog_.browse();
+    showFields();
+  });
+  connect(folder_, &QLineEdit::editingFinished, this, [this] {
+    readControls();
+    dialog_.leaveFolderEdit();
+    showFields();
+  });
+
+  auto* kindsLayout = new QVBoxLayout;
+  int kind = 0;
+  for (const char* label : {"Macromedia Flash (&SWF)", "Macromedia Flash (SWF) and &HTML",
+                            "Macromedia Flash (SWF) and Page Loom (.pl&ao)"}) {
+    auto* radio = new QRadioButton(QString::fromLatin1(label));
+    kinds_->addButton(radio, kind++);
+    kindsLayout->addWidget(radio);
+  }
+  connect(kinds_, &QButtonGroup::idClicked, this, [this](int chosen) { dialog_.chooseKind(chosen); });
+
+  auto* swfLayout = new QVBoxLayout;
+  for (QCheckBox* box : {protect_, loop_, menu_}) swfLayout->addWidget(box);
+
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* publish = buttons->addButton(QStringLiteral("&Publish"), QDialogButtonBox::ApplyRole);
+  publish->setDefault(true);
+  buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+  buttons->addButton(QDialogButtonBox::Help);
+  connect(publish, &QPushButton::clicked, this, [this] {
+    readControls();
+    dialog_.publish();
+    showFields();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::helpRequested, this,
+          [] { HelpWindow::show(PublishDialog::helpTitle, PublishDialog::helpText); });
+
+  auto* settings = new QHBoxLayout;
+  settings->addWidget(groupOf(QStringLiteral("Export Files"), kindsLayout), 1);
+  settings->addWidget(groupOf(QStringLiteral("SWF Settings"), swfLayout));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(groupOf(QStringLiteral("Publish Name"), nameRow));
+  layout->addWidget(groupOf(QStringLiteral("Publish Folder"), folderRow));
+  layout->addLayout(settings);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  showFields();
+}
+
+void PublishWindow::readControls() {
+  PublishSettings& fields = dialog_.fields;
+  fields.publishName = name_->text().toStdString();
+  fields.publishFolder = folder_->text().toStdString();
+  if (kinds_->checkedId() >= 0) fields.publishKind = kinds_->checkedId();
+  fields.protect = protect_->isChecked() ? 1 : 0;
+  fields.htmlLoop = loop_->isChecked() ? 1 : 0;
+  fields.htmlMenu = menu_->isChecked() ? 1 : 0;
+}
+
+void PublishWindow::showFields() {
+  const PublishSettings& fields = dialog_.fields;
+  name_->setText(QString::fromStdString(fields.publishName));
+  folder_->setText(QString::fromStdString(fields.publishFolder));
+  if (QAbstractButton* kind = kinds_->button(fields.publishKind)) kind->setChecked(true);
+  protect_->setChecked(fields.protect == 1);
+  loop_->setChecked(fields.htmlLoop == 1);
+  menu_->setChecked(fields.htmlMenu == 1);
+}
+
+// Close, Escape and the window's close button all keep the settings in the movie.
+void PublishWindow::done(int result) {
+  readControls();
+  dialog_.close();
+  QDialog::done(result);
+}
+
+}  // namespace vimbel::gui

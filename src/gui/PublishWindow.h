@@ -1,0 +1,34 @@
+#pragma once
+// The Publish dialog's window: name, folder (typed or chosen with Browse),
+// the kind of files, Protect, Loop and Menu; Publish writes the files and
+// stays open, Close keeps the settings in the movie.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+
+#include "preview/PublishDialog.h"
+
+namespace vimbel::gui {
+
+class PublishWindow : public QDialog {
+ public:
+  PublishWindow(PublishDialog dialog, QWidget* parent);
+
+  void done(int result) override;
+
+ private:
+  void readControls();
+  void showFields();
+
+  PublishDialog dialog_;
+  QLineEdit* name_;
+  QLineEdit* folder_;
+  QButtonGroup* kinds_;
+  QCheckBox* protect_;
+  QCheckBox* loop_;
+  QCheckBox* menu_;
+};
+
+}  // namespace vimbel::gui
