@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "gui/HelpWindow.h"
+#include "gui/HelpAndHintsWindow.h"
 
 namespace vimbel::gui {
 
@@ -59,7 +59,7 @@ PreviewSettingsWindow::PreviewSettingsWindow(PreviewSettingsDialog dialog, QWidg
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(buttons, &QDialogButtonBox::helpRequested, this,
-          [] { HelpWindow::show(PreviewSettingsDialog::helpTitle, PreviewSettingsDialog::helpText); });
+          [] { HelpAndHintsWindow::show(PreviewSettingsDialog::helpTitle, PreviewSettingsDialog::helpText); });
 
   auto* choices = new QHBoxLayout;
   choices->addWidget(browser);

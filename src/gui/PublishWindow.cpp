@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/Artwork.h"
-#include "gui/HelpWindow.h"
+#include "gui/HelpAndHintsWindow.h"
 #include "gui/OpenButton.h"
 
 namespace vimbel::gui {
@@ -73,7 +73,7 @@ PublishWindow::PublishWindow(PublishDialog dialog, QWidget* parent)
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(buttons, &QDialogButtonBox::helpRequested, this,
-          [] { HelpWindow::show(PublishDialog::helpTitle, PublishDialog::helpText); });
+          [] { HelpAndHintsWindow::show(PublishDialog::helpTitle, PublishDialog::helpText); });
 
   auto* settings = new QHBoxLayout;
   settings->addWidget(groupOf(QStringLiteral("Export Files"), kindsLayout), 1);

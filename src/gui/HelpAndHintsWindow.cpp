@@ -1,4 +1,4 @@
-#include "gui/HelpWindow.h"
+#include "gui/HelpAndHintsWindow.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -7,10 +7,10 @@
 namespace vimbel::gui {
 
 namespace {
-QPointer<HelpWindow> openWindow;
+QPointer<HelpAndHintsWindow> openWindow;
 }
 
-HelpWindow::HelpWindow() : text_(new QLabel) {
+HelpAndHintsWindow::HelpAndHintsWindow() : text_(new QLabel) {
   setAttribute(Qt::WA_DeleteOnClose);
   text_->setWordWrap(true);
   text_->setTextFormat(Qt::PlainText);
@@ -25,11 +25,11 @@ HelpWindow::HelpWindow() : text_(new QLabel) {
   layout->addWidget(buttons);
 }
 
-HelpWindow* HelpWindow::current() { return openWindow.data(); }
+HelpAndHintsWindow* HelpAndHintsWindow::current() { return openWindow.data(); }
 
-HelpWindow* HelpWindow::show(const std::string& caption, const std::string& text) {
-  if (!openWindow) openWindow = new HelpWindow;
-  HelpWindow* window = openWindow.data();
+HelpAndHintsWindow* HelpAndHintsWindow::show(const std::string& caption, const std::string& text) {
+  if (!openWindow) openWindow = new HelpAndHintsWindow;
+  HelpAndHintsWindow* window = openWindow.data();
   window->setWindowTitle(QString::fromStdString(caption));
   QString paragraphs = QString::fromStdString(text);
   paragraphs.replace(QChar('\r'), QStringLiteral("\n"));

@@ -10,17 +10,17 @@
 
 namespace vimbel::gui {
 
-class HelpWindow : public QDialog {
+class HelpAndHintsWindow : public QDialog {
  public:
   // Shows the help with its caption and text (paragraphs separated by "\r").
-  static HelpWindow* show(const std::string& caption, const std::string& text);
+  static HelpAndHintsWindow* show(const std::string& caption, const std::string& text);
   // The open help window, or null.
-  static HelpWindow* current();
+  static HelpAndHintsWindow* current();
 
   QString text() const { return text_->text(); }
 
  private:
-  HelpWindow();
+  HelpAndHintsWindow();
   QLabel* text_;
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+// The one QApplication of the widget tests, on Qt's offscreen platform so
+// that they run without a display.
+
+class QApplication;
+
+namespace vimbel::test {
+
+QApplication& guiTestApplication();
+
+// A base of test fixtures whose members are widgets: the application comes first.
+struct WithGuiApplication {
+  WithGuiApplication() { guiTestApplication(); }
+};
+
+}  // namespace vimbel::test
