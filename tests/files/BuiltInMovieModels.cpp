@@ -170,6 +170,17 @@ void buildAnimation(Model& model, const AnimationSettings& settings) {
   setPath(path, settings.path, settings.duration);
   addStandardEffects(model, object, "Animation Vimbel ", settings.duration, settings.fade);
   addLink(model, scene, movie, "Animation Vimbel ", settings.duration);
+  // Timed as the Animation editor times its effects, so that it reads the
+  // movie back as it plays: the effects run for the scene less its last
+  // frame, and the Hide starts at the scene's end (nothing cleared).
+  const float span = settings.duration - 1.0f / static_cast<float>(movie.frameRate);
+  path.duration = span;
+  for (PathPoint& point : path.points) point.time = point.time > 0 ? span : 0.0f;
+  for (const char* name : {"Animation Vimbel Rotate", "Animation Vimbel Scale",
+                           "Animation Vimbel Opacity"}) {
+    for (ValueTrack& track : model.findEffect(name)->tracks) track.time3 = track.time3 > 0 ? span : 0.0f;
+  }
+  model.findEvent("Animation Vimbel Hide Event")->startTime = settings.duration;
 }
 
 void buildCaveman(Model& model) {
@@ -178,7 +189,7 @@ void buildCaveman(Model& model) {
 }
 
 void buildWakeboard(Model& model) {
-  buildAnimation(model, {"a-wakebrd.tv1", "wakebrd", 4, 0.15f, EffectKind::curvedPath,
+  buildAnimation(model, {"a-wakebrd.tv1", "wakebrd", 4, 0.2f, EffectKind::curvedPath,
                          {{40, 170}, {280, 170}, {160, 40}}, 4.0f, 40, 110, 170, true});
 }
 
