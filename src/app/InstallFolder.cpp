@@ -1,7 +1,11 @@
 #include "app/InstallFolder.h"
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
+
+#include "platform/AtomicFileWrite.h"
+#include "platform/FileBytes.h"
 
 namespace vimbel {
 
@@ -25,8 +29,21 @@ bool isInside(const fs::path& path, const fs::path& folder) {
   return !relative.empty() && *relative.begin() != "..";
 }
 
-// $VIMBEL_HOME, else the per-user folder (a relative XDG_DATA_HOME is ignored).
-std::optional<fs::path> installFolder(const InstallEnvironment& environment) {
+// A seed file the folder lacks, or holds empty although the seed is not.
+bool needsSeeding(const fs::path& seed, const fs::path& target) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(target, error))) return true;
+  if (!fs::is_regular_file(target, error)) return false;
+  const auto targetSize = fs::file_size(target, error);
+  if (error || targetSize != 0) return false;
+  return fs::file_size(seed, error) != 0 && !error;
+}
+
+
+}  // namespace
+
+// A relative XDG_DATA_HOME is ignored.
+std::optional<fs::path> installFolderPath(const InstallEnvironment& environment) {
   if (!environment.vimbelHome.empty()) return fs::path(environment.vimbelHome);
   if (!environment.xdgDataHome.empty() && fs::path(environment.xdgDataHome).is_absolute()) {
     return fs::path(environment.xdgDataHome) / "vimbel";
@@ -34,8 +51,6 @@ std::optional<fs::path> installFolder(const InstallEnvironment& environment) {
   if (environment.home.empty()) return std::nullopt;
   return fs::path(environment.home) / ".local" / "share" / "vimbel";
 }
-
-}  // namespace
 
 InstallEnvironment InstallEnvironment::ofProcess() {
   InstallEnvironment environment;
@@ -61,7 +76,7 @@ std::optional<fs::path> findInstallationData(const InstallEnvironment& environme
   return std::nullopt;
 }
 
-bool copyMissingFiles(const fs::path& data, const fs::path& folder) {
+bool seedInstallFolder(const fs::path& data, const fs::path& folder) {
   std::error_code error;
   fs::recursive_directory_iterator it(data, error), end;
   if (error) return false;
@@ -71,23 +86,26 @@ bool copyMissingFiles(const fs::path& data, const fs::path& folder) {
     const fs::path target = folder / it->path().lexically_relative(data);
     if (it->is_directory(error)) {
       fs::create_directories(target, error);
-    } else if (it->is_regular_file(error)) {
-      fs::copy_file(it->path(), target, fs::copy_options::skip_existing, error);
+      if (error) complete = false;
+    } else if (it->is_regular_file(error) && needsSeeding(it->path(), target)) {
+      const std::optional<std::string> bytes = readFileBytes(it->path());
+      if (!bytes || !writeFileAtomically(target, *bytes)) complete = false;
     }
-    if (error) complete = false;
   }
   return complete;
 }
 
 std::optional<fs::path> findInstallDirectory(const InstallEnvironment& environment) {
-  const std::optional<fs::path> folder = installFolder(environment);
+  const std::optional<fs::path> folder = installFolderPath(environment);
   if (!folder) return std::nullopt;
   const bool existed = isDirectory(*folder);
   std::error_code error;
   if (!existed && !fs::create_directories(*folder, error)) return std::nullopt;
   const std::optional<fs::path> data = findInstallationData(environment);
   if (data) {
-    copyMissingFiles(*data, *folder);
+    // Working on without a seed file would lose its work silently later
+    // (an empty project template, no click sound).
+    if (!seedInstallFolder(*data, *folder)) return std::nullopt;
   } else if (!existed) {
     // A fresh folder without installation data would hold nothing to work with.
     fs::remove(*folder, error);

@@ -30,11 +30,18 @@ struct InstallEnvironment {
 // installed, the source tree's data/ when the program runs from its build tree.
 std::optional<std::filesystem::path> findInstallationData(const InstallEnvironment& environment);
 
-// Copies every file of the installation data that the folder lacks; files
-// already there (the user's own, or changed by the user) are kept.
-bool copyMissingFiles(const std::filesystem::path& data, const std::filesystem::path& folder);
+// Where the install folder is: $VIMBEL_HOME, else the per-user folder;
+// nothing when neither is set (no HOME).
+std::optional<std::filesystem::path> installFolderPath(const InstallEnvironment& environment);
 
-// The install directory, or nothing when it can be neither found nor created.
+// Gives the folder every file of the installation data that it lacks or holds
+// empty (what an earlier start on a full disk leaves), each written whole or
+// not at all; other files already there (the user's own, or changed by the
+// user) are kept. Whether every seed file is now there.
+bool seedInstallFolder(const std::filesystem::path& data, const std::filesystem::path& folder);
+
+// The install directory, or nothing when it can be neither found nor created,
+// or cannot be given its seed files.
 std::optional<std::filesystem::path> findInstallDirectory(const InstallEnvironment& environment);
 
 }  // namespace vimbel

@@ -18,17 +18,18 @@ Settings& globalSettings() {
 
 SettingsStart initSettings(Settings& settings, Model& model, Ui& ui,
                            const InstallEnvironment& environment) {
-  SettingsStart start = SettingsStart::ready;
-  settings.installDirectory.clear();
-  if (const auto folder = findInstallDirectory(environment)) {
-    settings.installDirectory = folder->string();
-  } else {
+  const auto folder = findInstallDirectory(environment);
+  if (!folder) {
     ui.error("Improper installation, please re-install.", "Error");
     const Answer answer = ui.ask("Exit?", AskButtons::YesNo, Answer::No, "Question");
     if (answer == Answer::Yes) return SettingsStart::exitRequested;
-    start = SettingsStart::noInstallation;
   }
+  startSettings(settings, model, folder ? folder->string() : std::string());
+  return folder ? SettingsStart::ready : SettingsStart::noInstallation;
+}
 
+void startSettings(Settings& settings, Model& model, const std::string& installDirectory) {
+  settings.installDirectory = installDirectory;
   model.movieModified = false;
   settings.browserChoice = 0;
   settings.autosave = 1;
@@ -46,7 +47,6 @@ SettingsStart initSettings(Settings& settings, Model& model, Ui& ui,
   if (!settings.installDirectory.empty()) {
     settings.browserChoice = loadBrowserChoice(install / "bin" / "tavro.ini");
   }
-  return start;
 }
 
 }  // namespace vimbel

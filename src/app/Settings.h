@@ -40,4 +40,8 @@ enum class SettingsStart {
 SettingsStart initSettings(Settings& settings, Model& model, Ui& ui,
                            const InstallEnvironment& environment);
 
+// The same once the install directory is known (empty when there is none),
+// without finding it or telling anyone.
+void startSettings(Settings& settings, Model& model, const std::string& installDirectory);
+
 }  // namespace vimbel

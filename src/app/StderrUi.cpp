@@ -3,21 +3,23 @@
 namespace vimbel {
 
 void StderrUi::print(const std::string& caption, const std::string& text) {
-  out_ << caption << ": " << text << '\n';
+  out_ << prefix_ << caption << ": " << text << '\n';
   out_.flush();
 }
 
 void StderrUi::notice(const std::string& text, const std::string& caption) {
-  print(caption, text);
+  ++messageCount_;
+  if (!quiet_) print(caption, text);
 }
 
 void StderrUi::error(const std::string& text, const std::string& caption) {
+  ++messageCount_;
   print(caption, text);
 }
 
 Answer StderrUi::ask(const std::string& text, AskButtons, Answer defaultAnswer,
                      const std::string& caption) {
-  print(caption, text);
+  if (!quiet_) print(caption, text);
   return defaultAnswer;
 }
 

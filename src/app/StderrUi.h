@@ -1,10 +1,12 @@
 #pragma once
 // The Ui of the command-line program: messages go to a stream (stderr) as
-// "Caption: text", questions take their default answer, and dialogs are
-// cancelled, since nobody is there to answer them.
+// "PREFIX Caption: text", questions take their default answer, and dialogs are
+// cancelled, since nobody is there to answer them. Quiet leaves errors only.
 
 #include <iostream>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "platform/Ui.h"
 
@@ -12,7 +14,11 @@ namespace vimbel {
 
 class StderrUi : public Ui {
  public:
-  explicit StderrUi(std::ostream& out = std::cerr) : out_(out) {}
+  explicit StderrUi(std::ostream& out = std::cerr, std::string prefix = "") : out_(out), prefix_(std::move(prefix)) {}
+
+  void setQuiet(bool quiet) { quiet_ = quiet; }
+  // The notices and errors told so far, shown or not.
+  int messageCount() const { return messageCount_; }
 
   void notice(const std::string& text, const std::string& caption) override;
   void error(const std::string& text, const std::string& caption) override;
@@ -27,6 +33,9 @@ class StderrUi : public Ui {
   void print(const std::string& caption, const std::string& text);
 
   std::ostream& out_;
+  std::string prefix_;
+  bool quiet_ = false;
+  int messageCount_ = 0;
 };
 
 }  // namespace vimbel

@@ -1,57 +1,41 @@
 #include "cli/PreviewCommand.h"
 
-#include <filesystem>
 #include <iostream>
 
-#include "cli/CommandArguments.h"
 #include "cli/CommandSession.h"
-#include "cli/EditorMovie.h"
 #include "cli/ExitStatus.h"
-#include "preview/PathText.h"
 
 namespace vimbel::cli {
 
-namespace {
-
-const char* const usage =
-    "usage: vimbel-cli preview MOVIEFILE\n"
-    "\n"
+const CommandSpec previewCommand{
+    "preview",
+    "MOVIEFILE",
     "Does what an editor's Preview does, without the player window: compiles the movie\n"
     "into the install folder as the next preview file, writes preview.html beside it\n"
-    "and, with autosave on, preview.tvr. Prints the paths; open the page in a browser.\n";
-
-int usageError(const std::string& problem) {
-  std::cerr << "vimbel-cli preview: " << problem << "\n\n" << usage;
-  return exitUsage;
-}
-
-}  // namespace
+    "and, with autosave on, preview.tvr. Prints the paths; open the page in a browser.\n"
+    "Exit status 1 when a file could not be written, the autosave included.\n"
+    "\n"
+    "  -q, --quiet   print errors only\n",
+    {},
+    runPreviewCommand};
 
 int runPreviewCommand(const std::vector<std::string>& args) {
-  std::string problem;
-  const auto parsed = parseCommandArguments(args, {}, problem);
-  if (!parsed) return usageError(problem);
-  if (parsed->help) {
-    std::cout << usage;
-    return exitSuccess;
-  }
-  if (parsed->positional.size() != 1) return usageError("expected one MOVIEFILE");
-  const std::string& moviePath = parsed->positional[0];
-  const auto editorKind = editorKindOfMovieFile(moviePath);
-  if (!editorKind) return usageError(moviePath + " is not a .tv1, .tv2, .tv3 or .tvr movie file");
+  const CommandArguments parsed = parseCommandArguments(previewCommand, args, std::cout, std::cerr);
+  if (parsed.finished) return *parsed.finished;
+  const std::string& moviePath = parsed.operands[0];
+  if (!isMovieFileName(moviePath))
+    return usageError(previewCommand, moviePath + " is not a .tv1, .tv2, .tv3 or .tvr movie file", std::cerr);
 
-  CommandSession session;
-  // Without an install folder there is nowhere to put the preview files.
-  if (session.settings.installDirectory.empty()) return exitFailure;
-  MovieRecord* movie = loadEditorMovie(moviePath, *editorKind, session.model, session.random, session.ui);
-  if (movie == nullptr) return exitFailure;
+  CommandSession session(parsed.quiet);
+  const EditorMovie loaded = session.loadMovie(moviePath);
+  if (loaded.movie == nullptr || !session.openInstallFolder()) return exitFailure;
 
-  const PreviewResult result = previewOrPublish(session.services(), previewType, movie->name, *editorKind);
+  const PreviewResult result =
+      previewOrPublish(session.services(), previewType, loaded.movie->name, loaded.editorKind);
   if (!result.allWritten) return exitFailure;
   for (const std::string& path : result.writtenFiles) std::cout << path << '\n';
-  const std::string autosaved = joinPath(session.settings.installDirectory, "preview.tvr");
-  if (session.settings.autosave == 1 && std::filesystem::exists(autosaved)) std::cout << autosaved << '\n';
-  return exitSuccess;
+  if (result.autosavedFile) std::cout << *result.autosavedFile << '\n';
+  return session.settings.autosave == 1 && !result.autosavedFile ? exitFailure : exitSuccess;
 }
 
 }  // namespace vimbel::cli

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
+
 namespace vimbel::cli {
+
+extern const CommandSpec previewCommand;
 
 int runPreviewCommand(const std::vector<std::string>& args);
 

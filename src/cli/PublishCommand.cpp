@@ -1,29 +1,35 @@
 #include "cli/PublishCommand.h"
 
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
-#include "cli/CommandArguments.h"
 #include "cli/CommandSession.h"
-#include "cli/EditorMovie.h"
 #include "cli/ExitStatus.h"
 #include "preview/PathText.h"
 #include "preview/PublishDialog.h"
 
 namespace vimbel::cli {
 
-namespace {
+namespace fs = std::filesystem;
 
-const char* const usage =
-    "usage: vimbel-cli publish MOVIEFILE [--out DIR] [--name NAME] [--kind swf|html|pageloom]\n"
+const CommandSpec publishCommand{
+    "publish",
+    "MOVIEFILE",
+    "Loads a movie file (.tv1, .tv2, .tv3 or the autosave's .tvr) as the editor that\n"
+    "made it opens it, compiles it and writes NAME.swf and, by kind, NAME.html or\n"
+    "NAME.plao into DIR. Prints the paths written. Exit status 1 when the movie\n"
+    "cannot be read or a file not written, and when it was published with errors\n"
+    "(a picture or font that could not be used: the files are written all the same).\n"
     "\n"
-    "Loads a movie file (.tv1 Animation, .tv2 Banner, .tv3 Text, .tvr autosave as Text),\n"
-    "compiles it as its editor does and writes NAME.swf and, by kind, NAME.html or\n"
-    "NAME.plao into DIR. Prints the paths written.\n"
-    "\n"
-    "  --out DIR     folder to write into (default: the current folder)\n"
-    "  --name NAME   base name of the files (default: the movie file's base name)\n"
-    "  --kind KIND   swf, html or pageloom (default: the movie's own publish kind)\n";
+    "  -o, --out DIR   folder to write into, created when missing (default: the current folder)\n"
+    "  --name NAME     base name of the files (default: the movie file's base name)\n"
+    "  --kind KIND     swf, html or pageloom (default: the movie's own publish kind)\n"
+    "  -q, --quiet     print errors only\n",
+    {{"--out", 'o', "DIR"}, {"--name", 0, "NAME"}, {"--kind", 0, "KIND"}},
+    runPublishCommand};
+
+namespace {
 
 std::optional<int> publishKindNamed(const std::string& name) {
   if (name == "swf") return 0;
@@ -32,50 +38,60 @@ std::optional<int> publishKindNamed(const std::string& name) {
   return std::nullopt;
 }
 
-int usageError(const std::string& problem) {
-  std::cerr << "vimbel-cli publish: " << problem << "\n\n" << usage;
-  return exitUsage;
+// The output folder as an absolute path, created as mkdir -p does; nothing,
+// with the reason told, when it cannot be.
+std::optional<std::string> outputFolder(const std::string& given, Ui& ui) {
+  const fs::path folder = fs::absolute(given).lexically_normal();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error && !fs::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
+  if (error) {
+    ui.error("The output folder " + folder.string() + " could not be created: " + error.message() + ".");
+    return std::nullopt;
+  }
+  return withoutTrailingSeparators(folder.string());
 }
 
 }  // namespace
 
 int runPublishCommand(const std::vector<std::string>& args) {
-  std::string problem;
-  const auto parsed = parseCommandArguments(args, {"--out", "--name", "--kind"}, problem);
-  if (!parsed) return usageError(problem);
-  if (parsed->help) {
-    std::cout << usage;
-    return exitSuccess;
-  }
-  if (parsed->positional.size() != 1) return usageError("expected one MOVIEFILE");
-  const std::string& moviePath = parsed->positional[0];
-  const auto editorKind = editorKindOfMovieFile(moviePath);
-  if (!editorKind) return usageError(moviePath + " is not a .tv1, .tv2, .tv3 or .tvr movie file");
+  const CommandArguments parsed = parseCommandArguments(publishCommand, args, std::cout, std::cerr);
+  if (parsed.finished) return *parsed.finished;
+  const std::string& moviePath = parsed.operands[0];
+  if (!isMovieFileName(moviePath))
+    return usageError(publishCommand, moviePath + " is not a .tv1, .tv2, .tv3 or .tvr movie file", std::cerr);
   std::optional<int> kind;
-  if (const auto kindName = parsed->option("--kind")) {
+  if (const auto kindName = parsed.option("--kind")) {
     kind = publishKindNamed(*kindName);
-    if (!kind) return usageError("unknown kind '" + *kindName + "'");
+    if (!kind) return usageError(publishCommand, "unknown kind '" + *kindName + "'", std::cerr);
   }
 
-  CommandSession session;
-  MovieRecord* movie = loadEditorMovie(moviePath, *editorKind, session.model, session.random, session.ui);
-  if (movie == nullptr) return exitFailure;
+  CommandSession session(parsed.quiet);
+  const EditorMovie loaded = session.loadMovie(moviePath);
+  if (loaded.movie == nullptr || !session.openInstallFolder()) return exitFailure;
+  const auto folder = outputFolder(parsed.option("--out").value_or("."), session.ui);
+  if (!folder) return exitFailure;
 
   PreviewResult result;
+  bool toldProblems = false;
   auto dialog = PublishDialog::open(
       session.model, session.settings, session.ui,
       [&](int type, const std::string& movieName, int kindCode) {
+        const int messagesBefore = session.ui.messageCount();
         result = previewOrPublish(session.services(), type, movieName, kindCode);
+        toldProblems = session.ui.messageCount() != messagesBefore;
         return result.allWritten;
       },
-      movie->name, *editorKind);
-  dialog->fields.publishName =
-      parsed->option("--name").value_or(withoutExtension(fileNamePart(moviePath)));
-  dialog->fields.publishFolder =
-      parsed->option("--out").value_or(std::filesystem::current_path().string());
+      loaded.movie->name, loaded.editorKind);
+  dialog->fields.publishName = parsed.option("--name").value_or(withoutExtension(fileNamePart(moviePath)));
+  dialog->fields.publishFolder = *folder;
   if (kind) dialog->fields.publishKind = *kind;
   if (!dialog->publish()) return exitFailure;
   for (const std::string& path : result.writtenFiles) std::cout << path << '\n';
+  if (toldProblems) {
+    session.ui.error("The movie was published with errors: see the messages above.", "Error");
+    return exitFailure;
+  }
   return exitSuccess;
 }
 

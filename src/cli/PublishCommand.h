@@ -1,10 +1,14 @@
 #pragma once
-// vimbel-cli publish MOVIEFILE [--out DIR] [--name NAME] [--kind swf|html|pageloom]
+// vimbel-cli publish MOVIEFILE [-o|--out DIR] [--name NAME] [--kind swf|html|pageloom]
 
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
+
 namespace vimbel::cli {
+
+extern const CommandSpec publishCommand;
 
 int runPublishCommand(const std::vector<std::string>& args);
 

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
+
 namespace vimbel::cli {
+
+extern const CommandSpec renderCommand;
 
 // args: the words after "render". Returns the exit status.
 int runRenderCommand(const std::vector<std::string>& args);

@@ -1,52 +1,61 @@
 // vimbel-cli: the authoring core without a window, for scripts and tests.
 
-#include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/PreviewCommand.h"
 #include "cli/PublishCommand.h"
 #ifdef VIMBEL_WITH_PLAYER
+#include "cli/InfoCommand.h"
 #include "cli/RenderCommand.h"
 #endif
 
 namespace {
 
-const char* const usageText =
-    "usage: vimbel-cli COMMAND ...   (vimbel-cli COMMAND --help for one command)\n"
-    "\n"
-    "commands:\n"
-    "  publish MOVIEFILE [--out DIR] [--name NAME] [--kind swf|html|pageloom]\n"
-    "  preview MOVIEFILE\n"
-#ifdef VIMBEL_WITH_PLAYER
-    "  render SWFFILE OUT_PREFIX [--frames N,M,...] [--scale S]\n"
-#endif
-    ;
+using vimbel::cli::CommandSpec;
 
-struct Command {
-  const char* name;
-  int (*run)(const std::vector<std::string>& args);
-};
-
-const Command commands[] = {
-    {"publish", vimbel::cli::runPublishCommand},
-    {"preview", vimbel::cli::runPreviewCommand},
+// A new command adds its table here.
+const CommandSpec* const commands[] = {
+    &vimbel::cli::publishCommand,
+    &vimbel::cli::previewCommand,
 #ifdef VIMBEL_WITH_PLAYER
-    {"render", vimbel::cli::runRenderCommand},
+    &vimbel::cli::renderCommand,
+    &vimbel::cli::infoCommand,
 #endif
 };
+
+void printHelp() {
+  std::cout << "usage: vimbel-cli COMMAND ...   (vimbel-cli COMMAND --help for one command)\n"
+               "       vimbel-cli --version\n"
+               "\n"
+               "commands:\n";
+  for (const CommandSpec* command : commands)
+    std::cout << "  " << vimbel::cli::usageLine(*command).substr(std::string("usage: vimbel-cli ").size()) << '\n';
+}
+
+int usageProblem(const std::string& problem) {
+  std::cerr << vimbel::cli::messagePrefix << problem << "; see vimbel-cli --help\n";
+  return vimbel::cli::exitUsage;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
-    std::fputs(usageText, argc < 2 ? stderr : stdout);
-    return argc < 2 ? vimbel::cli::exitUsage : vimbel::cli::exitSuccess;
+  if (argc < 2) return usageProblem("no command given");
+  const std::string first = argv[1];
+  if (first == "--help" || first == "-h") {
+    printHelp();
+    return vimbel::cli::exitSuccess;
+  }
+  if (first == "--version") {
+    std::cout << "vimbel-cli " << VIMBEL_VERSION << '\n';
+    return vimbel::cli::exitSuccess;
   }
   const std::vector<std::string> args(argv + 2, argv + argc);
-  for (const Command& command : commands)
-    if (argv[1] == std::string(command.name)) return command.run(args);
-  std::fprintf(stderr, "vimbel-cli: unknown command '%s'\n\n%s", argv[1], usageText);
-  return vimbel::cli::exitUsage;
+  for (const CommandSpec* command : commands)
+    if (first == command->name) return command->run(args);
+  return usageProblem("unknown command '" + first + "'");
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "compiler/Autosave.h"
 #include "compiler/CompileOrder.h"
 #include "compiler/DepthAllocation.h"
 #include "compiler/ObjectDefinitions.h"
@@ -51,7 +50,7 @@ bool prepareMovie(CompileContext& context, std::string_view movieName) {
   prepareCompileOrder(context, movieName);
   if (context.movie == nullptr) return false;
   MovieRecord& movie = *context.movie;
-  autosaveBeforePreview(context);
+  if (context.settings.autosave && context.mode == previewMode) context.settings.autosave(context.model);
   setOutputWindow(context);
   movie.timeCursor = 0.0f;
   movie.currentFrame = 0;

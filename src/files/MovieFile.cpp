@@ -1,12 +1,11 @@
 #include "files/MovieFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "files/AtomicFileWrite.h"
 #include "files/RecordTags.h"
 #include "model/Names.h"
+#include "platform/AtomicFileWrite.h"
+#include "platform/FileBytes.h"
 
 namespace vimbel {
 
@@ -55,15 +54,7 @@ MovieRecord* loadMovieBytes(std::string_view bytes, Model& model, RandomSource& 
   return movie;
 }
 
-std::optional<std::string> readMovieFileBytes(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
+std::optional<std::string> readMovieFileBytes(const std::string& path) { return readFileBytes(path); }
 
 MovieRecord* loadMovieFile(const std::string& path, Model& model, RandomSource& random) {
   const auto bytes = readMovieFileBytes(path);

@@ -5,6 +5,7 @@
 
 #include "files/BuiltInMovies.h"
 #include "files/MovieFile.h"
+#include "files/MovieFileDamage.h"
 #include "files/RecordTags.h"
 #include "model/Names.h"
 
@@ -104,6 +105,8 @@ MovieRecord* openMovie(int editorKind, Model& model, Ui& ui, RandomSource& rando
   model.clear();
   openFolder = folderOf(*path);
   MovieRecord* movie = loadMovieBytes(*bytes, model, random);
+  // The user keeps what could be read and can save it under a new name.
+  if (const auto damage = findMovieFileDamage(*bytes)) ui.notice(damagedMovieOpenedText(*path, *damage));
   movie->filePath = *path;
   movie->includeInactive = 0;
   fitStoredSettingsToSize(*movie, model.currentMovieWidth, model.currentMovieHeight);

@@ -20,7 +20,8 @@ FileDialogRequest movieFileDialog(int editorKind, const std::string& folder);
 // Lets the user pick a movie file of the editor kind and replaces the model
 // with it. Null when the user cancels or the file is refused (the model is
 // then untouched). The loaded movie's filePath is the chosen path and its
-// includeInactive is 0; openFolder becomes the file's folder.
+// includeInactive is 0; openFolder becomes the file's folder. A damaged file
+// is opened as far as it can be read, with a warning that says where.
 MovieRecord* openMovie(int editorKind, Model& model, Ui& ui, RandomSource& random,
                        std::string& openFolder);
 

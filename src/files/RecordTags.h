@@ -4,6 +4,7 @@
 // reader walks a whole file, creates every record of its kind that it meets in
 // the model and returns the one created last (or null).
 
+#include <cstdint>
 #include <string_view>
 
 #include "files/TaggedOutput.h"
@@ -11,6 +12,10 @@
 #include "platform/RandomSource.h"
 
 namespace vimbel {
+
+// The start tags (a Text holding the record's name) of the movie, scene,
+// object, effect, event and action records.
+inline constexpr std::int32_t recordStartTags[] = {1000, 2000, 3000, 5000, 6000, 7000};
 
 void writeMovieRecord(const MovieRecord& movie, const Model& model, TaggedOutput& file);
 void writeSceneRecord(const SceneRecord& scene, TaggedOutput& file);

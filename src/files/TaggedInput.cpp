@@ -27,6 +27,7 @@ bool TaggedInput::storedText(std::string& text) {
 }
 
 std::optional<TaggedValue> TaggedInput::next() {
+  valueOffset_ = position_;
   const auto tag = word();
   const auto type = word();
   if (!tag || !type) return std::nullopt;

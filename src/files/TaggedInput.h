@@ -25,12 +25,18 @@ class TaggedInput {
   // that cannot be read.
   std::optional<TaggedValue> next();
 
+  // Where the value last asked for begins: after next() gave nothing, a value
+  // that could not be read when this is before the end of the bytes.
+  std::size_t valueOffset() const { return valueOffset_; }
+  bool atEnd() const { return valueOffset_ >= bytes_.size(); }
+
  private:
   std::optional<std::uint32_t> word();
   bool storedText(std::string& text);
 
   std::string_view bytes_;
   std::size_t position_ = 0;
+  std::size_t valueOffset_ = 0;
 };
 
 }  // namespace vimbel

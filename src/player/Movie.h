@@ -49,6 +49,7 @@ struct Movie {
   std::map<std::uint16_t, Character> characters;
   std::vector<Frame> frames;     // at least one
   std::vector<std::string> warnings;  // parts that could not be decoded and are left out
+  std::map<int, int> tagCounts;       // how many tags of each code the file holds, End included
 
   int stageWidthPixels() const;
   int stageHeightPixels() const;

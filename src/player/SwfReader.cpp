@@ -209,6 +209,7 @@ SwfReadResult readSwf(std::span<const std::uint8_t> bytes) {
     if (!in.ok()) return {nullptr, tagError(code, offset, "has a cut-short header")};
     const auto body = in.bytes(length);
     if (!in.ok()) return {nullptr, tagError(code, offset, "runs past the end of the file")};
+    ++movie->tagCounts[code];
     if (code == End) break;
     if (!parser.parse(code, body)) return {nullptr, tagError(code, offset, "is malformed")};
   }

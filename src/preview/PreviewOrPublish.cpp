@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "compiler/CompileMovie.h"
+#include "files/MovieFile.h"
 #include "model/Model.h"
 #include "preview/HtmlPage.h"
 #include "preview/PageBuilderFile.h"
@@ -30,13 +31,27 @@ OutputNames outputNames(int type, const Settings& settings, const Model& model) 
   return {model.currentMovieName + ".swf", base + ".swf", base + ".html", base + ".plao"};
 }
 
-CompileSettings compileSettings(const Settings& settings, const Model& model) {
+// Saves the model to preview.tvr before the preview's compile; a failure is
+// told and the preview goes on.
+void autosaveForPreview(const PreviewServices& services, Model& model, PreviewResult& result) {
+  const std::string path = joinPath(services.settings.installDirectory, "preview.tvr");
+  if (autosaveModel(model, services.settings.installDirectory)) {
+    result.autosavedFile = path;
+  } else {
+    services.ui.error("The movie could not be autosaved to " + path +
+                      ".  The disk may be full or the folder may not be writable.");
+  }
+}
+
+CompileSettings compileSettings(const PreviewServices& services, PreviewResult& result) {
+  const Settings& settings = services.settings;
   CompileSettings compile;
   compile.installDirectory = settings.installDirectory;
   compile.previewFileName = settings.previewFileName;
   compile.publishFolder = settings.publishFolderPath;
-  compile.publishName = model.currentMovieName;
-  compile.autosave = settings.autosave == 1;
+  compile.publishName = services.model.currentMovieName;
+  if (settings.autosave == 1)
+    compile.autosave = [&services, &result](Model& model) { autosaveForPreview(services, model, result); };
   return compile;
 }
 
@@ -93,8 +108,8 @@ PreviewResult previewOrPublish(const PreviewServices& services, int type,
     services.settings.previewFileName = nextPreviewFileName(services.settings.previewFileName);
   const OutputNames names = outputNames(type, services.settings, model);
 
-  if (!compileMovie(model, compileSettings(services.settings, model), services.ui, services.random,
-                    type, movieName, editorKind)) {
+  if (!compileMovie(model, compileSettings(services, result), services.ui, services.random, type, movieName,
+                    editorKind)) {
     reportUnwritten(services.ui, names.swfPath);
     return result;
   }

@@ -35,6 +35,7 @@ struct PreviewResult {
   bool allWritten = false;                // every file was written
   std::vector<std::string> writtenFiles;  // the SWF file first
   std::optional<PlayerRequest> player;    // for a preview whose files were written
+  std::optional<std::string> autosavedFile;  // preview.tvr, when a preview saved it
 };
 
 // The program-wide things previewOrPublish works with.

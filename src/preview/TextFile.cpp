@@ -1,24 +1,12 @@
 #include "preview/TextFile.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/AtomicFileWrite.h"
+#include "platform/FileBytes.h"
 
 namespace vimbel {
 
-std::optional<std::string> readTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return text;
-}
+std::optional<std::string> readTextFile(const std::string& path) { return readFileBytes(path); }
 
-bool writeTextFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return !out.fail();
-}
+bool writeTextFile(const std::string& path, const std::string& text) { return writeFileAtomically(path, text); }
 
 }  // namespace vimbel

@@ -10,7 +10,8 @@ namespace vimbel {
 // The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> readTextFile(const std::string& path);
 
-// Creates or truncates path and writes text; true only when every byte reached the file.
+// Replaces the file with text as a whole: on failure (a full disk) the earlier
+// file stays and nothing partial is left. True only when every byte reached it.
 bool writeTextFile(const std::string& path, const std::string& text);
 
 }  // namespace vimbel

@@ -1,8 +1,9 @@
 #include "swf/SwfMovie.h"
 
-#include <fstream>
+#include <sstream>
 #include <utility>
 
+#include "platform/AtomicFileWrite.h"
 #include "swf/SwfRecordWriter.h"
 
 namespace vimbel {
@@ -55,9 +56,9 @@ bool SwfMovie::writeTo(std::ostream& out, std::int32_t width, std::int32_t heigh
 
 bool SwfMovie::writeFile(const std::filesystem::path& path, std::int32_t width,
                          std::int32_t height, int rate) const {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  return writeTo(file, width, height, rate) && static_cast<bool>(file.flush());
+  // Written whole beside the path first, so that a full disk keeps the earlier movie.
+  std::ostringstream bytes;
+  return writeTo(bytes, width, height, rate) && writeFileAtomically(path, bytes.view());
 }
 
 }  // namespace vimbel

@@ -22,8 +22,9 @@ class SwfMovie {
 
   // Writes an uncompressed SWF 4 file: header, the tags in the order they
   // were added, End. Width and height in twips, rate in frames per second
-  // (1..255). Returns false, having written nothing, when the file cannot be
-  // opened. Character ids restart at 1 afterwards.
+  // (1..255). The file is replaced whole: false, with any earlier file kept and
+  // nothing partial left, when it cannot be written. Character ids restart at 1
+  // afterwards.
   bool writeFile(const std::filesystem::path& path, std::int32_t width, std::int32_t height,
                  int rate) const;
   // The same bytes to any stream.

@@ -49,6 +49,24 @@ TEST_F(InstallFolderTest, TheUserFolderIsCreatedAndFilledWithoutOverwriting) {
   EXPECT_EQ(test::readFileBytes(folder / "Resources" / "Tavro Movies" / "b-slides.tv2"), "movie");
 }
 
+// What a first start on a full disk leaves: a missing and an empty seed file.
+TEST_F(InstallFolderTest, MissingOrEmptySeedFilesAreRepaired) {
+  const fs::path folder = dir / "home" / ".local" / "share" / "vimbel";
+  fs::create_directories(folder / "bin");
+  test::writeFileBytes(folder / "bin" / "pageloom.plao", "");
+  EXPECT_EQ(findInstallDirectory(environment), folder);
+  EXPECT_EQ(test::readFileBytes(folder / "bin" / "pageloom.plao"), "template");
+  EXPECT_EQ(test::readFileBytes(folder / "Resources" / "Tavro Movies" / "b-slides.tv2"), "movie");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "bin"), {}), 1) << "no temporary file left";
+}
+
+TEST_F(InstallFolderTest, AFolderThatCannotBeGivenItsSeedFilesIsNoInstallation) {
+  environment.vimbelHome = (dir / "blocked").string();
+  fs::create_directories(dir / "blocked" / "Resources");
+  test::writeFileBytes(dir / "blocked" / "Resources" / "Tavro Movies", "a file where a folder belongs");
+  EXPECT_EQ(findInstallDirectory(environment), std::nullopt);
+}
+
 TEST_F(InstallFolderTest, XdgDataHomeAndVimbelHomeComeFirst) {
   environment.xdgDataHome = (dir / "xdg").string();
   EXPECT_EQ(findInstallDirectory(environment), dir / "xdg" / "vimbel");

@@ -177,14 +177,14 @@ TEST_F(Timeline, WritesThePreviewOrThePublishedFile) {
   settings.publishFolder = dir.path();
   settings.publishName = "Published";
   settings.previewFileName = "Preview2.swf";
-  settings.autosave = true;
+  int autosaves = 0;
+  settings.autosave = [&](Model&) { ++autosaves; };
   EXPECT_TRUE(compileMovie(model, settings, ui, random, 0, "m", EditorKind::text));
   EXPECT_TRUE(std::filesystem::exists(dir / "Preview2.swf"));
-  EXPECT_TRUE(std::filesystem::exists(dir / "preview.tvr"));  // autosaved before a preview
-  std::filesystem::remove(dir / "preview.tvr");
+  EXPECT_EQ(autosaves, 1);  // before a preview only
   EXPECT_TRUE(compileMovie(model, settings, ui, random, 1, "M", EditorKind::text));
   EXPECT_TRUE(std::filesystem::exists(dir / "Published.swf"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "preview.tvr"));
+  EXPECT_EQ(autosaves, 1);
   EXPECT_EQ(swfParse(dir / "Published.swf").exitCode, 0);
   EXPECT_EQ(readFileBytes(dir / "Published.swf"), readFileBytes(dir / "Preview2.swf"));
 }

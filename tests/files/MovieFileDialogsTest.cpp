@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
-#include "FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 #include "files/BuiltInMovies.h"
 #include "files/MovieFile.h"
+#include "files/MovieFileDamage.h"
 #include "files/MovieFileDialogs.h"
 #include "model/Kinds.h"
 #include "support/RecordingUi.h"
@@ -200,6 +201,20 @@ TEST_F(MovieFileDialogsTest, OpenRefusesOtherKindsAndMissingFiles) {
   EXPECT_EQ(model.movie(), &movie);
   EXPECT_EQ(model.scenes().size(), 1u);
   EXPECT_EQ(openFolder, "/open");
+}
+
+TEST_F(MovieFileDialogsTest, OpenKeepsWhatADamagedFileHoldsAndWarns) {
+  Model source;
+  source.createMovie("Stored");
+  source.createScene("S")->movieName = "Stored";
+  const std::string whole = movieFileBytes(source, *source.movie());
+  const std::string cut = whole.substr(0, whole.size() - 2);
+  test::writeFileBytes(dir / "cut.tv3", cut);
+  newMovie();
+  ui.openResults.push_back(path("cut.tv3"));
+  ASSERT_NE(openMovie(EditorKind::text, model, ui, random, openFolder), nullptr);
+  EXPECT_NE(model.findScene("S"), nullptr);
+  EXPECT_EQ(ui.texts("notice"), std::vector<std::string>{damagedMovieOpenedText(path("cut.tv3"), *findMovieFileDamage(cut))});
 }
 
 TEST_F(MovieFileDialogsTest, CancelledOpenSaysNothing) {

@@ -54,23 +54,25 @@ TEST(RenderCommand, ExplainsWhatIsWrong) {
     int exitCode;
     std::string err;
   };
+  const std::string see = "; see vimbel-cli render --help\n";
   const std::vector<Case> cases = {
-      {{"one"}, 2, ""},
-      {{"a", "b", "--frames", "0"}, 2, "vimbel-cli render: --frames wants frame numbers from 1, separated by commas\n"},
-      {{"a", "b", "--frames", "1,,2"}, 2, "vimbel-cli render: --frames wants frame numbers from 1, separated by commas\n"},
-      {{"a", "b", "--scale", "-1"}, 2, "vimbel-cli render: --scale wants a number above 0 and at most 64\n"},
-      {{"a", "b", "--size"}, 2, "vimbel-cli render: unknown or incomplete option '--size'\n"},
-      {{(dir / "bad.swf").string(), (dir / "x").string()}, 1, "vimbel-cli render: The SWF header is cut short.\n"},
+      {{"one"}, 2, "vimbel-cli: render: expected SWFFILE OUT_PREFIX" + see},
+      {{"a", "b", "--frames", "0"}, 2, "vimbel-cli: render: --frames wants frame numbers from 1, separated by commas" + see},
+      {{"a", "b", "--frames=1,,2"}, 2, "vimbel-cli: render: --frames wants frame numbers from 1, separated by commas" + see},
+      {{"a", "b", "--scale", "-1"}, 2, "vimbel-cli: render: --scale wants a number above 0 and at most 64" + see},
+      {{"a", "b", "--size"}, 2, "vimbel-cli: render: unknown option '--size'" + see},
+      {{"a", "b", "--scale"}, 2, "vimbel-cli: render: option '--scale' needs S" + see},
+      {{(dir / "bad.swf").string(), (dir / "x").string()}, 1, "vimbel-cli: Error: The SWF header is cut short.\n"},
   };
   for (const Case& c : cases) {
     const CommandRun run = render(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
-    if (!c.err.empty()) {
-      EXPECT_EQ(run.err, c.err);
-    } else {
-      EXPECT_EQ(run.err.rfind("usage: vimbel-cli render SWFFILE OUT_PREFIX", 0), 0u);
-    }
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
   }
+  const CommandRun help = render({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("usage: vimbel-cli render SWFFILE OUT_PREFIX [--frames N,M,...] [--scale S]\n", 0), 0u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "files/AtomicFileWrite.h"
+#include "platform/AtomicFileWrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -78,10 +78,19 @@ class TemporaryFile {
   bool committed_ = false;
 };
 
+// Saving onto a symbolic link replaces the file it points to, not the link.
+std::filesystem::path resolvedTarget(const std::filesystem::path& target) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) return target;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+  return error ? target : resolved;
+}
+
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-  if (target.filename().empty()) return false;
+bool writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
+  if (requested.filename().empty()) return false;
+  const std::filesystem::path target = resolvedTarget(requested);
   TemporaryFile file(target);
   return file.isOpen() && file.writeAll(bytes) && file.keepPermissionsOf(target) &&
          file.flushAndClose() && file.renameOver(target);

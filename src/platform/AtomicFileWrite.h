@@ -1,7 +1,9 @@
 #pragma once
 // Replacing a file safely: the bytes go to a new file beside the target, which
 // is renamed over the target only after every byte was written and flushed to
-// the disk. On any failure the target is left as it was.
+// the disk. On any failure the target is left as it was and nothing is left
+// beside it. A target that is a symbolic link has the file it points to
+// replaced, so the link stays.
 
 #include <filesystem>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FileSizeLimit.h"
-#include "files/AtomicFileWrite.h"
+#include "support/FileSizeLimit.h"
+#include "platform/AtomicFileWrite.h"
 #include "support/TestFiles.h"
 
 namespace vimbel {
@@ -13,6 +13,17 @@ TEST(AtomicFileWriteTest, ReplacesTheTargetAndLeavesNothingBeside) {
   EXPECT_TRUE(writeFileAtomically(dir / "movie.tv1", "new bytes"));
   EXPECT_EQ(test::readFileBytes(dir / "movie.tv1"), "new bytes");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(AtomicFileWriteTest, WritesThroughASymbolicLinkAndKeepsIt) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "real");
+  test::writeFileBytes(dir / "real" / "movie.tv2", "old");
+  std::filesystem::create_symlink("real/movie.tv2", dir / "link.tv2");
+  EXPECT_TRUE(writeFileAtomically(dir / "link.tv2", "new bytes"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.tv2"));
+  EXPECT_EQ(test::readFileBytes(dir / "real" / "movie.tv2"), "new bytes");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "real"), {}), 1);
 }
 
 TEST(AtomicFileWriteTest, FailsWhenTheFolderIsAFile) {
