@@ -1,5 +1,6 @@
 #include "cli/MovieFileInfo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "compiler/Truncate.h"
 #include "compiler/images/PictureFile.h"
 #include "files/EditorMovieFile.h"
+#include "model/Kinds.h"
 #include "model/Model.h"
 #include "platform/RandomSource.h"
 

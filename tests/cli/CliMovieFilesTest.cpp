@@ -60,8 +60,8 @@ TEST_F(CliTest, DamagedMovieFilesAreRefusedAndNothingIsWritten) {
 }
 
 TEST_F(CliTest, AnAutosaveIsPreviewedAsWhatItHolds) {
-  test::writeEditorMovie((home / "preview.tvr").string(), "Banner Vimbel Movie");
   fs::create_directories(home);
+  test::writeEditorMovie((home / "preview.tvr").string(), "Banner Vimbel Movie");
   const test::ToolResult result = cli({"preview", (home / "preview.tvr").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const test::ToolResult parsed = test::swfParse(home / "Preview2.swf");

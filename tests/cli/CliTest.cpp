@@ -200,7 +200,7 @@ TEST_F(CliTest, PublishingWithErrorsEndsWithStatusOne) {
   const test::ToolResult result = cli({"publish", "pictured.tv2", "--out", out.string(), "--kind", "swf"});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, (out / "pictured.swf").string() + "\n");
-  EXPECT_NE(result.err.find("missing.jpg"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.rfind("vimbel-cli: Notice: Could not read the background image file", 0), 0u) << result.err;
   EXPECT_TRUE(result.err.ends_with(
       "vimbel-cli: Notice: Publish Completed\n"
       "vimbel-cli: Error: The movie was published with errors: see the messages above.\n"))
@@ -221,6 +221,7 @@ TEST_F(CliTest, InfoTellsWhatAMovieFileHolds) {
     scene->duration = 1.5f;
     scene->transitionTime = 0.5f;
   }
+  model.findScene("Banner Vimbel Scene 2")->backgroundKind = 1;
   model.findScene("Banner Vimbel Scene 2")->backgroundImageFile = "Resources/nowhere.jpg";
   ObjectRecord* object = model.createObject("Banner Vimbel Object 1");
   object->movieName = movie->name;
