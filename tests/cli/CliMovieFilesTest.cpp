@@ -72,6 +72,12 @@ TEST_F(CliTest, AnAutosaveIsPreviewedAsWhatItHolds) {
   ASSERT_NE(movie, nullptr);
   EXPECT_EQ(movie->name, "Banner Vimbel Movie");
   EXPECT_NE(autosaved.findScene("Text Vimbel Scene 1"), nullptr);
+
+  // A damaged autosave is refused, so it is never overwritten with the part that could be read.
+  const std::string whole = test::readFileBytes(home / "preview.tvr");
+  test::writeFileBytes(home / "preview.tvr", whole.substr(0, whole.size() - 5));
+  EXPECT_EQ(cli({"preview", (home / "preview.tvr").string()}).exitCode, 1);
+  EXPECT_EQ(test::readFileBytes(home / "preview.tvr"), whole.substr(0, whole.size() - 5));
 }
 
 TEST_F(CliTest, AMovieFileOfAnotherEditorIsPublishedAsWhatItHolds) {
