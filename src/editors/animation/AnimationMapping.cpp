@@ -1,5 +1,6 @@
 #include "editors/animation/AnimationMapping.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "compiler/images/ImageObjects.h"
@@ -53,30 +54,48 @@ void writeEventStart(Model& model, const char* eventName, float startTime) {
   forEachNamed(model.events(), eventName, [&](EventRecord& event) { event.startTime = startTime; });
 }
 
+// The group's files found again from its two ends; returns how many files
+// were left out for repeating another file's number.
+int writeGroup(ObjectRecord& object, const AnimationDialog& dialog,
+               const std::filesystem::path& installDirectory) {
+  object.sequenceSource = 1;
+  object.firstImageFile = dialog.firstFile;
+  object.lastImageFile = dialog.lastFile;
+  object.imageTimes[0] = object.imageTimes[1] = dialog.secondsPerImage;
+  // Until both ends are chosen the group has no files (and no folder to look in).
+  if (dialog.firstFile.empty() || dialog.lastFile.empty()) {
+    std::fill(object.imageFiles.begin(), object.imageFiles.end(), std::string());
+    object.imageCount = 0;
+    return 0;
+  }
+  collectNumberedGroup(object, installDirectory);
+  // A repeated number takes no slot: count only the files that play, so
+  // that the count shown and the totals match the movie.
+  int placed = 0;
+  while (placed < maxSequenceImages && !object.imageFiles[placed].empty()) ++placed;
+  const int repeats = object.imageCount - placed;
+  object.imageCount = placed;
+  return repeats;
+}
+
+void writeBoxes(ObjectRecord& object, const AnimationDialog& dialog) {
+  object.sequenceSource = 0;
+  object.imageCount = 0;
+  for (int i = 0; i < animationImageBoxes; ++i) {
+    object.imageFiles[i] = dialog.imageFiles[i];
+    object.imageTimes[i] = dialog.secondsPerImage;
+    if (!dialog.imageFiles[i].empty()) ++object.imageCount;
+  }
+}
+
 // Returns how many files of the group were left out for repeating a number.
 int writeImages(ObjectRecord& object, const AnimationDialog& dialog,
                 const std::filesystem::path& installDirectory) {
   int repeats = 0;
   if (dialog.selectionMethod == selectGroup) {
-    object.sequenceSource = 1;
-    object.firstImageFile = dialog.firstFile;
-    object.lastImageFile = dialog.lastFile;
-    object.imageTimes[0] = object.imageTimes[1] = dialog.secondsPerImage;
-    collectNumberedGroup(object, installDirectory);
-    // A repeated number takes no slot: count only the files that play, so
-    // that the count shown and the totals match the movie.
-    int placed = 0;
-    while (placed < maxSequenceImages && !object.imageFiles[placed].empty()) ++placed;
-    repeats = object.imageCount - placed;
-    object.imageCount = placed;
+    repeats = writeGroup(object, dialog, installDirectory);
   } else {
-    object.sequenceSource = 0;
-    object.imageCount = 0;
-    for (int i = 0; i < animationImageBoxes; ++i) {
-      object.imageFiles[i] = dialog.imageFiles[i];
-      object.imageTimes[i] = dialog.secondsPerImage;
-      if (!dialog.imageFiles[i].empty()) ++object.imageCount;
-    }
+    writeBoxes(object, dialog);
   }
   object.imageType = dialog.imageType;
   object.loopsLimited = dialog.loopsMode == loopsCounted ? 1 : 0;

@@ -61,6 +61,21 @@ TEST(NumberedGroupChoice, FindsTheGroupBetweenFirstAndLastFile) {
   }
 }
 
+TEST(NumberedGroupChoice, OneEndAloneFindsNothing) {
+  test::TempDir dir;
+  test::writeFileBytes(dir / "wave3.gif", "GIF89a");
+  AnimationFixture f;
+  chooseSelectionMethod(f.session, selectGroup);
+  f.dialog.firstFile = (dir / "wave3.gif").string();
+  leaveImageBox(f.session, firstFileBox, "");
+  const ObjectRecord& object = *f.model.findObject(AnimationName::object);
+  EXPECT_EQ(object.imageCount, 0);
+  EXPECT_EQ(object.imageFiles[0], "");
+  EXPECT_EQ(object.firstImageFile, f.dialog.firstFile);
+  EXPECT_EQ(object.imageType, 4);
+  EXPECT_EQ(f.dialog.imagesFound, 0);
+}
+
 TEST(NumberedGroupChoice, RepeatedNumbersAreCountedOnceAndNamed) {
   test::TempDir dir;
   for (const char* name : {"wave3.gif", "wave03.gif", "wave4.gif"})
