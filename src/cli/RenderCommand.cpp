@@ -4,9 +4,9 @@
 #include <iostream>
 #include <charconv>
 #include <optional>
-#include <set>
 
 #include "cli/ExitStatus.h"
+#include "cli/FrameList.h"
 #include "player/Player.h"
 #include "player/PngExport.h"
 
@@ -14,9 +14,6 @@ namespace vimbel::cli {
 namespace {
 
 using player::Player;
-
-// Frames beyond this would only keep a script waiting.
-constexpr int maxFrameNumber = 1000000;
 
 const char* const usage =
     "usage: vimbel-cli render SWFFILE OUT_PREFIX [--frames N,M,...] [--scale S]\n"
@@ -32,28 +29,6 @@ struct RenderOptions {
   std::set<int> frames{1};
   double scale = 1.0;
 };
-
-std::optional<int> parseFrameNumber(const std::string& text) {
-  int value = 0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || end != text.data() + text.size() || value < 1 || value > maxFrameNumber) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<std::set<int>> parseFrameList(const std::string& text) {
-  std::set<int> frames;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t comma = std::min(text.find(',', start), text.size());
-    const auto frame = parseFrameNumber(text.substr(start, comma - start));
-    if (!frame) return std::nullopt;
-    frames.insert(*frame);
-    start = comma + 1;
-  }
-  return frames;
-}
 
 std::optional<double> parseScale(const std::string& text) {
   double value = 0.0;
@@ -125,7 +100,7 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     for (; shown < frame; ++shown) player.tick();
     const std::string path = options->outPrefix + "-" + std::to_string(frame) + ".png";
     std::string error;
-    if (!player::saveFramePng(player, options->scale, path, error)) {
+    if (!player::saveFramePng(player, options->scale, path, player::fastPngLevel, error)) {
       err << "vimbel-cli render: " << error << "\n";
       return exitFailure;
     }

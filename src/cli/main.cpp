@@ -8,6 +8,7 @@
 #include "cli/PreviewCommand.h"
 #include "cli/PublishCommand.h"
 #ifdef VIMBEL_WITH_PLAYER
+#include "cli/ExportCommand.h"
 #include "cli/RenderCommand.h"
 #endif
 
@@ -21,6 +22,7 @@ const char* const usageText =
     "  preview MOVIEFILE\n"
 #ifdef VIMBEL_WITH_PLAYER
     "  render SWFFILE OUT_PREFIX [--frames N,M,...] [--scale S]\n"
+    "  export MOVIE_OR_SWF --png DIR [--frames LIST] [--png-level N] | --gif FILE.gif | --video FILE.webm|.mp4\n"
 #endif
     ;
 
@@ -34,6 +36,7 @@ const Command commands[] = {
     {"preview", vimbel::cli::runPreviewCommand},
 #ifdef VIMBEL_WITH_PLAYER
     {"render", vimbel::cli::runRenderCommand},
+    {"export", vimbel::cli::runExportCommand},
 #endif
 };
 

@@ -1,0 +1,201 @@
+#include "cli/ExportCommand.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "cli/CommandArguments.h"
+#include "cli/CommandSession.h"
+#include "cli/EditorMovie.h"
+#include "cli/ExitStatus.h"
+#include "cli/FrameList.h"
+#include "export/ExportMovie.h"
+#include "export/VideoExport.h"
+#include "model/Model.h"
+#include "player/SwfReader.h"
+#include "preview/PublishSettings.h"
+
+namespace vimbel::cli {
+
+namespace {
+
+const char* const usage =
+    "usage: vimbel-cli export MOVIE_OR_SWF (--png DIR [--frames LIST] [--png-level N]\n"
+    "                                      | --gif FILE.gif [--shared-palette]\n"
+    "                                      | --video FILE.webm|FILE.mp4)\n"
+    "\n"
+    "Plays the movie as the player window does and writes its frames: as PNG files\n"
+    "DIR/frame-0001.png and so on, as an animated GIF, or as a video (VP9 in WebM,\n"
+    "H.264 in MP4) at the movie's frame rate. A movie file (.tv1, .tv2, .tv3, .tvr)\n"
+    "is compiled first as publish compiles it; an SWF file is played as it is.\n"
+    "Prints the paths written.\n"
+    "\n"
+    "  --png DIR          every frame, or those of --frames, into the folder\n"
+    "  --frames LIST      frame numbers and ranges from 1, such as 1,5,9 or 10-20\n"
+    "  --png-level N      PNG compression from 0 (none) to 9 (smallest); default 1\n"
+    "  --gif FILE         an animated GIF, looping as the movie's loop setting says\n"
+    "  --shared-palette   one GIF palette for all frames instead of one per frame\n"
+    "  --video FILE       a .webm or .mp4 video\n";
+
+constexpr const char* sharedPaletteFlag = "--shared-palette";
+
+int usageError(std::ostream& err, const std::string& problem) {
+  err << "vimbel-cli export: " << problem << "\n\n" << usage;
+  return exitUsage;
+}
+
+std::optional<int> parsePngLevel(const std::string& text) {
+  int value = 0;
+  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (status != std::errc() || end != text.data() + text.size() || value < 0 || value > player::maxPngLevel) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// What the command line asks for, checked; the problem in words otherwise.
+std::optional<exporting::ExportRequest> exportRequest(const CommandArguments& parsed, bool sharedPalette,
+                                                      std::string& problem) {
+  exporting::ExportRequest request;
+  const auto png = parsed.option("--png");
+  const auto gif = parsed.option("--gif");
+  const auto video = parsed.option("--video");
+  if ((png ? 1 : 0) + (gif ? 1 : 0) + (video ? 1 : 0) != 1) {
+    problem = "give one of --png, --gif and --video";
+    return std::nullopt;
+  }
+  if ((parsed.option("--frames") || parsed.option("--png-level")) && !png) {
+    problem = "--frames and --png-level go with --png";
+    return std::nullopt;
+  }
+  if (sharedPalette && !gif) {
+    problem = "--shared-palette goes with --gif";
+    return std::nullopt;
+  }
+  if (png) {
+    request.kind = exporting::ExportKind::pngFrames;
+    request.target = *png;
+  } else if (gif) {
+    request.kind = exporting::ExportKind::gif;
+    request.target = *gif;
+  } else {
+    request.kind = exporting::ExportKind::video;
+    request.target = *video;
+    if (!exporting::videoFormatOf(request.target)) {
+      problem = "the video file's name must end in .webm or .mp4";
+      return std::nullopt;
+    }
+  }
+  if (const auto text = parsed.option("--frames")) {
+    const auto frames = parseFrameList(*text);
+    if (!frames) {
+      problem = "--frames wants frame numbers from 1 and ranges such as 10-20, separated by commas";
+      return std::nullopt;
+    }
+    request.frames.assign(frames->begin(), frames->end());
+  }
+  if (const auto text = parsed.option("--png-level")) {
+    const auto level = parsePngLevel(*text);
+    if (!level) {
+      problem = "--png-level wants a whole number from 0 to 9";
+      return std::nullopt;
+    }
+    request.pngLevel = *level;
+  }
+  request.gif.sharedPalette = sharedPalette;
+  return request;
+}
+
+// A folder of its own for the SWF file a movie file compiles to; removed with it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vimbel-export-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The movie of a movie file, compiled as publish compiles it, and whether it loops.
+struct CompiledMovie {
+  std::shared_ptr<const player::Movie> movie;
+  bool loop = true;
+};
+
+std::optional<CompiledMovie> compileMovieFile(const std::string& path, int editorKind, std::ostream& err) {
+  CommandSession session;
+  MovieRecord* movie = loadEditorMovie(path, editorKind, session.model, session.random, session.ui);
+  if (movie == nullptr) return std::nullopt;
+  const bool loop = publishSettingsOf(*movie).htmlLoop == 1;
+  const std::string movieName = movie->name;
+  ScratchFolder scratch;
+  if (scratch.path().empty()) {
+    err << "vimbel-cli export: no temporary folder could be made for the compiled movie\n";
+    return std::nullopt;
+  }
+  session.settings.publishFolderPath = scratch.path().string();
+  session.model.currentMovieName = "movie";
+  const PreviewResult result = previewOrPublish(session.services(), publishSwf, movieName, editorKind);
+  if (!result.allWritten) return std::nullopt;
+  player::SwfReadResult read = player::readSwfFile(result.writtenFiles.front());
+  if (!read.movie) {
+    err << "vimbel-cli export: " << read.error << "\n";
+    return std::nullopt;
+  }
+  return CompiledMovie{std::move(read.movie), loop};
+}
+
+std::optional<CompiledMovie> loadInput(const std::string& path, std::ostream& err) {
+  if (const auto editorKind = editorKindOfMovieFile(path)) return compileMovieFile(path, *editorKind, err);
+  player::SwfReadResult read = player::readSwfFile(path);
+  if (!read.movie) {
+    err << "vimbel-cli export: " << read.error << "\n";
+    return std::nullopt;
+  }
+  return CompiledMovie{std::move(read.movie), true};
+}
+
+}  // namespace
+
+int runExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> words = args;
+  const auto flag = std::find(words.begin(), words.end(), sharedPaletteFlag);
+  const bool sharedPalette = flag != words.end();
+  if (sharedPalette) words.erase(flag);
+  std::string problem;
+  const auto parsed = parseCommandArguments(words, {"--png", "--gif", "--video", "--frames", "--png-level"}, problem);
+  if (!parsed) return usageError(err, problem);
+  if (parsed->help) {
+    out << usage;
+    return exitSuccess;
+  }
+  if (parsed->positional.size() != 1) return usageError(err, "expected one MOVIE_OR_SWF");
+  auto request = exportRequest(*parsed, sharedPalette, problem);
+  if (!request) return usageError(err, problem);
+
+  const auto input = loadInput(parsed->positional[0], err);
+  if (!input) return exitFailure;
+  request->gif.loop = input->loop;
+  const exporting::ExportOutcome outcome = exporting::exportMovie(input->movie, *request, nullptr);
+  if (!outcome.ok()) {
+    err << "vimbel-cli export: " << outcome.error << "\n";
+    return exitFailure;
+  }
+  for (const std::string& path : outcome.writtenFiles) out << path << "\n";
+  return exitSuccess;
+}
+
+int runExportCommand(const std::vector<std::string>& args) { return runExportCommand(args, std::cout, std::cerr); }
+
+}  // namespace vimbel::cli
