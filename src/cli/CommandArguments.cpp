@@ -35,4 +35,11 @@ std::optional<CommandArguments> parseCommandArguments(const std::vector<std::str
   return parsed;
 }
 
+bool takeFlag(std::vector<std::string>& args, const std::string& flag) {
+  const auto found = std::find(args.begin(), args.end(), flag);
+  if (found == args.end()) return false;
+  args.erase(found);
+  return true;
+}
+
 }  // namespace vimbel::cli

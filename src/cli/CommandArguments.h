@@ -23,4 +23,7 @@ std::optional<CommandArguments> parseCommandArguments(const std::vector<std::str
                                                       const std::vector<std::string>& valueOptions,
                                                       std::string& error);
 
+// Takes the option without a value out of args; whether it was there.
+bool takeFlag(std::vector<std::string>& args, const std::string& flag);
+
 }  // namespace vimbel::cli

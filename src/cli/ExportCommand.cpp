@@ -2,7 +2,6 @@
 
 #include <stdlib.h>
 
-#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -170,9 +169,7 @@ std::optional<CompiledMovie> loadInput(const std::string& path, std::ostream& er
 
 int runExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> words = args;
-  const auto flag = std::find(words.begin(), words.end(), sharedPaletteFlag);
-  const bool sharedPalette = flag != words.end();
-  if (sharedPalette) words.erase(flag);
+  const bool sharedPalette = takeFlag(words, sharedPaletteFlag);
   std::string problem;
   const auto parsed = parseCommandArguments(words, {"--png", "--gif", "--video", "--frames", "--png-level"}, problem);
   if (!parsed) return usageError(err, problem);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/InstallFolder.h"
+#include "app/WebPlayerFolder.h"
 #include "cli/CommandArguments.h"
 #include "cli/CommandSession.h"
 #include "cli/EditorMovie.h"
@@ -16,6 +18,7 @@ namespace {
 
 const char* const usage =
     "usage: vimbel-cli publish MOVIEFILE [--out DIR] [--name NAME] [--kind swf|html|pageloom]\n"
+    "                          [--web-player]\n"
     "\n"
     "Loads a movie file (.tv1 Animation, .tv2 Banner, .tv3 Text, .tvr autosave as Text),\n"
     "compiles it as its editor does and writes NAME.swf and, by kind, NAME.html or\n"
@@ -23,7 +26,9 @@ const char* const usage =
     "\n"
     "  --out DIR     folder to write into (default: the current folder)\n"
     "  --name NAME   base name of the files (default: the movie file's base name)\n"
-    "  --kind KIND   swf, html or pageloom (default: the movie's own publish kind)\n";
+    "  --kind KIND   swf, html or pageloom (default: the movie's own publish kind)\n"
+    "  --web-player  with html: copy the installed web player into DIR/web-player and\n"
+    "                load it from the page, so that today's browsers play the movie\n";
 
 std::optional<int> publishKindNamed(const std::string& name) {
   if (name == "swf") return 0;
@@ -40,8 +45,10 @@ int usageError(const std::string& problem) {
 }  // namespace
 
 int runPublishCommand(const std::vector<std::string>& args) {
+  std::vector<std::string> words = args;
+  const bool webPlayer = takeFlag(words, "--web-player");
   std::string problem;
-  const auto parsed = parseCommandArguments(args, {"--out", "--name", "--kind"}, problem);
+  const auto parsed = parseCommandArguments(words, {"--out", "--name", "--kind"}, problem);
   if (!parsed) return usageError(problem);
   if (parsed->help) {
     std::cout << usage;
@@ -58,6 +65,11 @@ int runPublishCommand(const std::vector<std::string>& args) {
   }
 
   CommandSession session;
+  if (webPlayer) {
+    session.settings.includeWebPlayer = true;
+    const auto folder = findWebPlayerFolder(InstallEnvironment::ofProcess());
+    session.settings.webPlayerFolder = folder ? folder->string() : "";
+  }
   MovieRecord* movie = loadEditorMovie(moviePath, *editorKind, session.model, session.random, session.ui);
   if (movie == nullptr) return exitFailure;
 

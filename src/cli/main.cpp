@@ -18,7 +18,7 @@ const char* const usageText =
     "usage: vimbel-cli COMMAND ...   (vimbel-cli COMMAND --help for one command)\n"
     "\n"
     "commands:\n"
-    "  publish MOVIEFILE [--out DIR] [--name NAME] [--kind swf|html|pageloom]\n"
+    "  publish MOVIEFILE [--out DIR] [--name NAME] [--kind swf|html|pageloom] [--web-player]\n"
     "  preview MOVIEFILE\n"
 #ifdef VIMBEL_WITH_PLAYER
     "  render SWFFILE OUT_PREFIX [--frames N,M,...] [--scale S]\n"

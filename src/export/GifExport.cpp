@@ -46,17 +46,17 @@ QuantInput quantInput(liq_attr* attributes, const QImage& picture) {
   return input;
 }
 
-// A frame reduced to palette indices and its palette; only its area that
-// changed since the frame before is written, the rest stays on show.
+// A frame reduced to palette indices and its palette. Every frame is whole,
+// so that any decoder shows each frame without the ones before.
 struct IndexedFrame {
-  QRect area;
+  int width = 0;
   std::vector<GifByteType> indices;
   std::vector<GifColorType> palette;
 };
 
 bool remap(liq_result* result, QuantInput& input, IndexedFrame& frame) {
   liq_set_dithering_level(result, ditheringLevel);
-  frame.area.setSize(input.rgba.size());
+  frame.width = input.rgba.width();
   frame.indices.resize(static_cast<std::size_t>(input.rgba.width()) * static_cast<std::size_t>(input.rgba.height()));
   if (liq_write_remapped_image(result, input.image.get(), frame.indices.data(), frame.indices.size()) != LIQ_OK) {
     return false;
@@ -103,14 +103,13 @@ class GifWriter {
     colours.resize(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
     ColorMapObject* map = GifMakeMapObject(size, colours.data());
     if (map == nullptr) return false;
-    const QRect& area = frame.area;
-    const bool described =
-        EGifPutImageDesc(file_, area.x(), area.y(), area.width(), area.height(), false, map) != GIF_ERROR;
+    const int height = static_cast<int>(frame.indices.size() / static_cast<std::size_t>(frame.width));
+    const bool described = EGifPutImageDesc(file_, 0, 0, frame.width, height, false, map) != GIF_ERROR;
     GifFreeMapObject(map);
     if (!described) return false;
-    for (int y = 0; y < area.height(); ++y) {
-      auto* row = const_cast<GifByteType*>(frame.indices.data() + static_cast<std::size_t>(y) * area.width());
-      if (EGifPutLine(file_, row, area.width()) == GIF_ERROR) return false;
+    for (int y = 0; y < height; ++y) {
+      auto* row = const_cast<GifByteType*>(frame.indices.data() + static_cast<std::size_t>(y) * frame.width);
+      if (EGifPutLine(file_, row, frame.width) == GIF_ERROR) return false;
     }
     return true;
   }
@@ -134,23 +133,9 @@ class GifWriter {
   GifFileType* file_ = nullptr;
 };
 
-// The smallest rectangle holding every pixel that differs between the two
-// pictures (of one size); a single pixel when none does, as a GIF frame needs one.
-QRect changedArea(const QImage& before, const QImage& after) {
-  if (before.isNull()) return after.rect();
-  int left = after.width(), right = -1, top = after.height(), bottom = -1;
-  for (int y = 0; y < after.height(); ++y) {
-    const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-    const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-    for (int x = 0; x < after.width(); ++x) {
-      if (a[x] == b[x]) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  return right < 0 ? QRect(0, 0, 1, 1) : QRect(QPoint(left, top), QPoint(right, bottom));
+bool writeFailed(const std::filesystem::path& path, std::string& error) {
+  error = "Cannot write " + path.string() + ".";
+  return false;
 }
 
 // The palette shared by every frame: a first pass gathers the colours of all
@@ -199,10 +184,11 @@ ExportOutcome exportGif(const std::shared_ptr<const player::Movie>& movie, const
   IndexedFrame indexed;
   QImage previous;
   const auto write = [&](const QImage& picture, int frame, std::string& error) {
-    const QImage current = picture.convertToFormat(QImage::Format_RGB32);
-    const QRect area = changedArea(previous, current);
-    previous = current;
-    QuantInput input = quantInput(attributes.get(), current.copy(area));
+    const int delay = gifDelayHundredths(frame - 1, movie->frameRate);
+    // A frame that shows what the one before showed keeps its colours.
+    if (picture == previous) return writer.putFrame(indexed, delay) || writeFailed(path, error);
+    previous = picture;
+    QuantInput input = quantInput(attributes.get(), picture);
     Result own;
     if (input.image && !shared) {
       liq_result* quantised = nullptr;
@@ -213,12 +199,7 @@ ExportOutcome exportGif(const std::shared_ptr<const player::Movie>& movie, const
       error = "The colours of frame " + std::to_string(frame) + " could not be reduced for a GIF.";
       return false;
     }
-    indexed.area.moveTopLeft(area.topLeft());
-    if (!writer.putFrame(indexed, gifDelayHundredths(frame - 1, movie->frameRate))) {
-      error = "Cannot write " + path.string() + ".";
-      return false;
-    }
-    return true;
+    return writer.putFrame(indexed, delay) || writeFailed(path, error);
   };
   ExportOutcome outcome =
       walkFrames(movie, allFrames(*movie), {progress, (passes - 1) * frameCount, passes * frameCount}, write);

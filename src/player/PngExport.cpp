@@ -6,7 +6,9 @@ namespace vimbel::player {
 
 bool savePng(const QImage& image, const std::filesystem::path& path, int level, std::string& error) {
   QImageWriter writer(QString::fromStdString(path.string()), "png");
-  writer.setCompression(level);
+  // Qt's PNG writer takes a quality of 0 to 100 and turns it into zlib's level
+  // as (100 - quality) * 9 / 91; this is the quality that gives the level.
+  writer.setQuality(100 - (level * 91 + 8) / 9);
   if (!writer.write(image)) {
     error = "Cannot write " + path.string() + ".";
     return false;
