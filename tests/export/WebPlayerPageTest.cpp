@@ -31,7 +31,9 @@ TEST(WebPlayerPage, PlaysTheMovieInAHeadlessBrowserAndLeavesThePlainPageAsItWas)
   EXPECT_EQ(page.erase(line, std::string(webPlayerLine).size()), test::readFileBytes(dir / "plain" / "b-slides.html"));
   EXPECT_EQ(test::readFileBytes(dir / "plain" / "b-slides.swf"), test::readFileBytes(dir / "site" / "b-slides.swf"));
 
-  const int frame = 10;
+  // Frames 16 to 27 of the Slide Show show one still slide, so a browser that
+  // runs a few frames late on a busy machine still shows what frame 22 shows.
+  const int frame = 22;
   const test::ToolResult shot =
       test::runTool({"/usr/bin/env", "VIMBEL_SWF_TOOLS=" + test::swfToolsFolder().string(), "node",
                      VIMBEL_SOURCE_DIR "/tests/export/screenshot-page.js", (dir / "site").string(), "b-slides.html",
