@@ -29,6 +29,7 @@ class PublishWindow : public QDialog {
   QCheckBox* protect_;
   QCheckBox* loop_;
   QCheckBox* menu_;
+  QCheckBox* webPlayer_;
 };
 
 }  // namespace vimbel::gui
