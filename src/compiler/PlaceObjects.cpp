@@ -136,9 +136,15 @@ void runClones(CompileContext& context, const SceneRecord& scene, ObjectEntry& e
   }
 }
 
+// A hidden object's pieces (the letters of broken-apart text, clones) are
+// hidden with it.
+float hideShift(const ObjectRecord& object) {
+  return object.visibility == hiddenVisibility ? hiddenShift : 0.0f;
+}
+
 Appearance objectAppearance(const ObjectRecord& object, const FrameOffsets& offsets,
                             const Colour& colour) {
-  const float shift = object.visibility == hiddenVisibility ? hiddenShift : 0.0f;
+  const float shift = hideShift(object);
   Appearance look;
   look.terms = {object.scaleX, object.scaleY, object.rotate0, object.rotate1};
   if (object.objectKind() == ObjectKind::text) {
@@ -205,8 +211,8 @@ Appearance pieceAppearance(const ObjectRecord& object, int i, const FrameOffsets
   const ClonePiece& piece = object.clonePieces[i];
   Appearance look;
   look.terms = {piece.scaleX, piece.scaleY, piece.rotate0, piece.rotate1};
-  look.x = piece.x + static_cast<float>(offsets.dx);
-  look.y = piece.y + static_cast<float>(offsets.dy);
+  look.x = piece.x + static_cast<float>(offsets.dx) + hideShift(object);
+  look.y = piece.y + static_cast<float>(offsets.dy) + hideShift(object);
   if (object.objectKind() == ObjectKind::text) {
     const TextPiece& text = object.textPieces[i];
     look.terms.scaleX *= object.textScale;

@@ -10,6 +10,7 @@
 #include "compiler/Truncate.h"
 #include "compiler/links/EmitActions.h"
 #include "compiler/scene/SceneWorkers.h"
+#include "compiler/scene/TransitionPieces.h"
 #include "model/Kinds.h"
 #include "swf/SwfFrameTags.h"
 
@@ -39,14 +40,14 @@ bool backgroundWaitsHalfWay(int transitionKind) {
 int backgroundFrame(const CompileContext& context, const SceneEntry& entry) {
   const SceneRecord& scene = *entry.scene;
   if (entry.previous == nullptr || !backgroundWaitsHalfWay(scene.transitionKind)) return 0;
-  return truncToInt(scene.transitionTime * 0.5f * static_cast<float>(context.frameRate()));
+  return transitionTiming(context, scene).halfwayFrame();
 }
 
 void drawTransitionFrames(CompileContext& context, SceneEntry& entry) {
   SceneRecord& scene = *entry.scene;
   MovieRecord& movie = *context.movie;
   SceneRecord* overlay = context.overlayScene;
-  const int frames = std::max(1, secondsToFrames(context.frameRate(), scene.transitionTime));
+  const int frames = std::max(1, transitionTiming(context, scene).frames());
   const int backgroundAt = backgroundFrame(context, entry);
   for (int t = 0; t < frames && roomForFrame(context); ++t) {
     if (t >= backgroundAt && scene.drawing == 0) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "compiler/Truncate.h"
+
 namespace vimbel {
 
 namespace {
@@ -26,9 +28,14 @@ double TransitionTiming::step(double distance) const {
   return distance * 1000;
 }
 
-int TransitionTiming::frames() const { return truncated(frameRate * seconds); }
+// Frame counts use the driver's single-precision arithmetic of model times, so
+// that the driver and the pieces agree on every frame (at 1.4 s and 10 fps,
+// double precision would give 13 and 6 where the driver has 14 and 7).
+int TransitionTiming::frames() const { return secondsToFrames(frameRate, static_cast<float>(seconds)); }
 
-int TransitionTiming::halfwayFrame() const { return truncated(frameRate * seconds / 2); }
+int TransitionTiming::halfwayFrame() const {
+  return truncToInt(static_cast<float>(seconds) * 0.5f * static_cast<float>(frameRate));
+}
 
 FrameOffsets transitionOffsets(int kind, int direction, const TransitionTiming& timing, int t) {
   FrameOffsets offsets;

@@ -35,11 +35,12 @@ struct TransitionTiming {
 
   // A distance covered over the transition, per frame (the speed rule).
   double step(double distance) const;
-  // trunc(frameRate x seconds): the transition's frame count before the
-  // driver's floor of one frame.
+  // trunc(frameRate x seconds) in single precision: the transition's frame
+  // count before the driver's floor of one frame.
   int frames() const;
-  // trunc(frameRate x seconds / 2): where pieces turn from covering to
-  // uncovering and the previous scene is cleared.
+  // trunc(seconds x 0.5 x frameRate) in single precision: where pieces turn
+  // from covering to uncovering, the previous scene is cleared and the new
+  // background comes in.
   int halfwayFrame() const;
 };
 

@@ -7,6 +7,22 @@ namespace {
 
 const TransitionTiming kOneSecond{320, 240, 10, 1.0};
 
+// Model times are single precision, and so is the frame arithmetic: 1.4f x 10
+// is 14 frames, not the 13 that double precision gives.
+TEST(TransitionMotion, FramesAndHalfwayFrameInSinglePrecision) {
+  const struct {
+    double seconds;
+    int frameRate;
+    int frames;
+    int halfway;
+  } cases[] = {{1.4f, 10, 14, 7}, {2.8f, 10, 28, 14}, {0.7f, 20, 14, 7}, {1.0f, 10, 10, 5}, {0.3f, 10, 3, 1}};
+  for (const auto& c : cases) {
+    const TransitionTiming timing{320, 240, c.frameRate, c.seconds};
+    EXPECT_EQ(timing.frames(), c.frames) << c.seconds;
+    EXPECT_EQ(timing.halfwayFrame(), c.halfway) << c.seconds;
+  }
+}
+
 TEST(TransitionMotion, CoverFromLeftSlidesInThirtyTwoPixelsAFrame) {
   for (int t = 0; t < 10; ++t) {
     EXPECT_EQ(transitionOffsets(kTransitionCover, kFromLeft, kOneSecond, t),
