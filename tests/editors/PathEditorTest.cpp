@@ -9,7 +9,7 @@ namespace vimbel {
 namespace {
 
 TEST(PathEditor, MapsMoviePixelsToTheDialogsMovieWindow) {
-  const PathEditor editor(PathEditorKind::curved, "P", 320, 240);
+  const PathEditor editor(PathKind::curved, "P", 320, 240);
   EXPECT_EQ(editor.toScreen({10, 10}), (IntPoint{40, 43}));
   EXPECT_EQ(editor.toScreen({160, 120}), (IntPoint{193, 123}));
   EXPECT_EQ(editor.toMovie({30, 36}), (IntPoint{0, 0}));
@@ -19,7 +19,7 @@ TEST(PathEditor, MapsMoviePixelsToTheDialogsMovieWindow) {
 }
 
 TEST(PathEditor, APressSnapsTheSquareItHitsAndOnlyInsideTheMargin) {
-  PathEditor editor(PathEditorKind::stationary, "P", 320, 240);
+  PathEditor editor(PathKind::stationary, "P", 320, 240);
   editor.points[pathStart] = {0, 0};  // drawn at (30, 36)
   EXPECT_TRUE(editor.press({32, 38}));
   EXPECT_EQ(editor.points[pathStart], (IntPoint{1, 2}));
@@ -43,7 +43,7 @@ TEST(PathEditor, APressSnapsTheSquareItHitsAndOnlyInsideTheMargin) {
 }
 
 TEST(PathEditor, TheEndSquareOverTheStartSquareIsDragged) {
-  PathEditor editor(PathEditorKind::curved, "P", 320, 240);
+  PathEditor editor(PathKind::curved, "P", 320, 240);
   editor.points[pathEnd] = editor.points[pathStart];
   ASSERT_TRUE(editor.press(editor.toScreen(editor.points[pathStart])));
   EXPECT_EQ(editor.dragged(), pathEnd);
@@ -58,16 +58,16 @@ TEST(PathEditor, TheEndSquareOverTheStartSquareIsDragged) {
 }
 
 TEST(PathEditor, ClearBringsBackTheDefaults) {
-  PathEditor straight(PathEditorKind::straight, "P", 640, 480);
+  PathEditor straight(PathKind::straight, "P", 640, 480);
   straight.points = {{{1, 2}, {3, 4}, {5, 6}}};
   straight.clear();
   EXPECT_EQ(straight.points[pathStart], (IntPoint{10, 10}));
   EXPECT_EQ(straight.points[pathEnd], (IntPoint{50, 50}));
-  PathEditor curved(PathEditorKind::curved, "P", 640, 480);
+  PathEditor curved(PathKind::curved, "P", 640, 480);
   curved.points[pathCurve] = {0, 0};
   curved.clear();
   EXPECT_EQ(curved.points[pathCurve], (IntPoint{90, 50}));
-  PathEditor stationary(PathEditorKind::stationary, "P", 640, 480);
+  PathEditor stationary(PathKind::stationary, "P", 640, 480);
   stationary.clear();
   EXPECT_EQ(stationary.points[pathStart], (IntPoint{100, 100}));
 }
@@ -92,7 +92,7 @@ class PathEditorOkTest : public ::testing::Test {
 };
 
 TEST_F(PathEditorOkTest, StationaryOkWritesEveryPathOfTheNameAndRunsItOnce) {
-  PathEditor editor = PathEditor::forEffect(PathEditorKind::stationary, model, "text vimbel path");
+  PathEditor editor = PathEditor::forEffect(PathKind::stationary, model, "text vimbel path");
   EXPECT_EQ(editor.points[pathStart], (IntPoint{12, 13}));
   editor.points[pathStart] = {30, 40};
   ASSERT_TRUE(editor.ok(model));
@@ -110,7 +110,7 @@ TEST_F(PathEditorOkTest, StationaryOkWritesEveryPathOfTheNameAndRunsItOnce) {
 }
 
 TEST_F(PathEditorOkTest, CurvedOkKeepsTheRepeatCount) {
-  PathEditor editor = PathEditor::forEffect(PathEditorKind::curved, model, "Text Vimbel Path");
+  PathEditor editor = PathEditor::forEffect(PathKind::curved, model, "Text Vimbel Path");
   EXPECT_EQ(editor.points[pathEnd], (IntPoint{-5, 40}));
   ASSERT_TRUE(editor.ok(model));
   EXPECT_EQ(paths[1]->effectKind, EffectKind::curvedPath);
@@ -120,15 +120,15 @@ TEST_F(PathEditorOkTest, CurvedOkKeepsTheRepeatCount) {
 }
 
 TEST_F(PathEditorOkTest, APathNameOfNoRecordWritesNothing) {
-  const PathEditor editor(PathEditorKind::straight, "Nothing", 320, 240);
+  const PathEditor editor(PathKind::straight, "Nothing", 320, 240);
   EXPECT_FALSE(editor.ok(model));
   EXPECT_FALSE(model.movieModified);
 }
 
 TEST(PathEditorHelp, CaptionsAndTexts) {
-  EXPECT_EQ(pathEditorCaption(PathEditorKind::straight), "Straight Path Effect");
-  EXPECT_EQ(pathEditorHelpCaption(PathEditorKind::straight), "Help and Hints - Direct Path Effect");
-  EXPECT_EQ(pathEditorHelpText(PathEditorKind::stationary).rfind(
+  EXPECT_EQ(pathEditorCaption(PathKind::straight), "Straight Path Effect");
+  EXPECT_EQ(pathEditorHelpCaption(PathKind::straight), "Help and Hints - Direct Path Effect");
+  EXPECT_EQ(pathEditorHelpText(PathKind::stationary).rfind(
                 "Click each square to move it around the screen.\rThe green square is the position of the "
                 "path.\rThe blue area",
                 0),

@@ -36,7 +36,7 @@ TEST_F(TextEffectsTest, TrajectoryPointsOnA320By240Movie) {
   EXPECT_EQ(point(1), (IntPoint{32, 204}));
   EXPECT_EQ(point(2), (IntPoint{112, -24}));
   const PathEditor pathEditor = editor.pathEditor();
-  EXPECT_EQ(pathEditor.kind(), PathEditorKind::curved);
+  EXPECT_EQ(pathEditor.kind(), PathKind::curved);
   EXPECT_EQ(pathEditor.points[pathEnd], (IntPoint{32, 204}));
   const EffectRecord& path = *model.findEffect(textPathName);
   EXPECT_EQ(path.effectKind, EffectKind::curvedPath);
@@ -56,15 +56,15 @@ TEST_F(TextEffectsTest, EachEntrySetsItsFields) {
     int index;
     float duration, hold, delay;
     bool breakApart, scale, opacity, rotate;
-    PathType path;
+    PathKind path;
   };
   const Case cases[] = {
-      {0, 1, 0, 0.25f, false, false, false, false, PathType::stationary},
-      {1, 1, 0, 0.25f, false, false, true, false, PathType::stationary},
-      {4, 4, 1, 0.25f, false, true, false, false, PathType::curved},
-      {8, 2, 1, 0.25f, true, false, false, true, PathType::stationary},
-      {11, 1, 1, 0.5f, true, false, false, false, PathType::straight},
-      {13, 0.1f, 1, 0.3f, true, false, true, false, PathType::stationary},
+      {0, 1, 0, 0.25f, false, false, false, false, PathKind::stationary},
+      {1, 1, 0, 0.25f, false, false, true, false, PathKind::stationary},
+      {4, 4, 1, 0.25f, false, true, false, false, PathKind::curved},
+      {8, 2, 1, 0.25f, true, false, false, true, PathKind::stationary},
+      {11, 1, 1, 0.5f, true, false, false, false, PathKind::straight},
+      {13, 0.1f, 1, 0.3f, true, false, true, false, PathKind::stationary},
   };
   for (const Case& c : cases) {
     editor.applyTextEffect(c.index);

@@ -60,6 +60,7 @@ TEST_F(TextMovieTest, BreakApartTimingOfFiveLetters) {
     EXPECT_FLOAT_EQ(span, 3.25f);
   EXPECT_FLOAT_EQ(clone.pathDuration, 2.0f);
   EXPECT_FLOAT_EQ(clone.xBlock.p5, 0.25f);
+  EXPECT_EQ(clone.cloneCount, 5);
   EXPECT_FLOAT_EQ(scene().duration, 5.75f);
   EXPECT_EQ(effect("Text Vimbel Hide").active, 1);
   EXPECT_FLOAT_EQ(model.findEvent("Text Vimbel Hide Event")->startTime, 5.25f);
@@ -144,7 +145,7 @@ TEST_F(TextMovieTest, FieldsRoundTripThroughTheModel) {
   fields.opacityEffect = true;
   fields.opacityStart = 20;
   fields.opacityPattern = EffectPattern::forwardReverse;
-  fields.pathType = PathType::curved;
+  fields.pathType = PathKind::curved;
   fields.link = true;
   fields.linkUrl = "http://www.example.org/";
   fields.linkTarget = "_top";

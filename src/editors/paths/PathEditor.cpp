@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "compiler/Truncate.h"
-#include "model/Kinds.h"
 #include "model/Model.h"
 #include "model/Names.h"
 
@@ -20,18 +19,6 @@ constexpr int squareHalf = 4;
 constexpr std::array<IntPoint, 3> creationPoints = {{{10, 10}, {50, 50}, {90, 50}}};
 constexpr IntPoint clearedStationaryPoint{100, 100};
 
-int effectKindOf(PathEditorKind kind) {
-  switch (kind) {
-    case PathEditorKind::stationary:
-      return EffectKind::stationaryPath;
-    case PathEditorKind::straight:
-      return EffectKind::straightPath;
-    case PathEditorKind::curved:
-      break;
-  }
-  return EffectKind::curvedPath;
-}
-
 double scaleOf(int extent, int movieExtent) { return static_cast<double>(extent) / movieExtent; }
 
 }  // namespace
@@ -40,7 +27,7 @@ bool strictlyInside(const ScreenRect& rect, IntPoint point) {
   return rect.left < point.x && point.x < rect.right && rect.top < point.y && point.y < rect.bottom;
 }
 
-PathEditor::PathEditor(PathEditorKind kind, std::string pathName, int movieWidth, int movieHeight)
+PathEditor::PathEditor(PathKind kind, std::string pathName, int movieWidth, int movieHeight)
     : points(creationPoints),
       kind_(kind),
       pathName_(std::move(pathName)),
@@ -48,7 +35,7 @@ PathEditor::PathEditor(PathEditorKind kind, std::string pathName, int movieWidth
       movieWidth_(movieWidth > 0 ? movieWidth : 1),
       movieHeight_(movieHeight > 0 ? movieHeight : 1) {}
 
-PathEditor PathEditor::forEffect(PathEditorKind kind, const Model& model, const std::string& pathName) {
+PathEditor PathEditor::forEffect(PathKind kind, const Model& model, const std::string& pathName) {
   PathEditor editor(kind, pathName, model.currentMovieWidth, model.currentMovieHeight);
   if (const EffectRecord* effect = model.findEffect(pathName)) {
     for (int role = 0; role < editor.pointCount(); ++role) {
@@ -61,18 +48,18 @@ PathEditor PathEditor::forEffect(PathEditorKind kind, const Model& model, const 
 
 int PathEditor::pointCount() const {
   switch (kind_) {
-    case PathEditorKind::stationary:
+    case PathKind::stationary:
       return 1;
-    case PathEditorKind::straight:
+    case PathKind::straight:
       return 2;
-    case PathEditorKind::curved:
+    case PathKind::curved:
       break;
   }
   return 3;
 }
 
 std::string PathEditor::pointLabel(int role) const {
-  if (kind_ == PathEditorKind::stationary) return "Position";
+  if (kind_ == PathKind::stationary) return "Position";
   static const char* const labels[] = {"Starting", "Ending", "Curve"};
   return labels[role];
 }
@@ -121,7 +108,7 @@ bool PathEditor::move(IntPoint screen) {
 void PathEditor::release() { dragged_.reset(); }
 
 void PathEditor::clear() {
-  if (kind_ == PathEditorKind::stationary)
+  if (kind_ == PathKind::stationary)
     points[pathStart] = clearedStationaryPoint;
   else
     points = creationPoints;
@@ -131,13 +118,13 @@ bool PathEditor::ok(Model& model) const {
   bool written = false;
   for (EffectRecord& effect : model.effects()) {
     if (!sameName(effect.name, pathName_)) continue;
-    effect.effectKind = effectKindOf(kind_);
+    effect.effectKind = pathEffectKind(kind_);
     for (int role = 0; role < pointCount(); ++role) {
       PathPoint& point = effect.points[static_cast<std::size_t>(role)];
       point.x = static_cast<float>(points[static_cast<std::size_t>(role)].x);
       point.y = static_cast<float>(points[static_cast<std::size_t>(role)].y);
     }
-    if (kind_ == PathEditorKind::stationary) {
+    if (kind_ == PathKind::stationary) {
       effect.repeatCount = 1;
       effect.designWidth = model.currentMovieWidth;
       effect.designHeight = model.currentMovieHeight;

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "editors/paths/PathKind.h"
+
 namespace vimbel {
 
 class Model;
-
-enum class PathEditorKind { stationary, straight, curved };
 
 struct IntPoint {
   int x = 0;
@@ -42,12 +42,12 @@ class PathEditor {
  public:
   // A dialog of that kind for the path effect of that name on a movie of
   // width x height, with the creation defaults of its points.
-  PathEditor(PathEditorKind kind, std::string pathName, int movieWidth, int movieHeight);
+  PathEditor(PathKind kind, std::string pathName, int movieWidth, int movieHeight);
   // The dialog the Edit button opens: its points taken from the last effect
   // of that name (truncated towards zero); the defaults when there is none.
-  static PathEditor forEffect(PathEditorKind kind, const Model& model, const std::string& pathName);
+  static PathEditor forEffect(PathKind kind, const Model& model, const std::string& pathName);
 
-  PathEditorKind kind() const { return kind_; }
+  PathKind kind() const { return kind_; }
   const std::string& pathName() const { return pathName_; }
   // The rows of X and Y boxes: 1 (Stationary), 2 (Straight) or 3 (Curved),
   // labelled "Position" or "Starting", "Ending", "Curve".
@@ -85,7 +85,7 @@ class PathEditor {
  private:
   bool hits(int role, IntPoint screen) const;
 
-  PathEditorKind kind_;
+  PathKind kind_;
   std::string pathName_;
   int movieWidth_;
   int movieHeight_;

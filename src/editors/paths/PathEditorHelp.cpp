@@ -14,40 +14,40 @@ constexpr const char* dragHelp =
 
 }  // namespace
 
-std::string pathEditorCaption(PathEditorKind kind) {
+std::string pathEditorCaption(PathKind kind) {
   switch (kind) {
-    case PathEditorKind::stationary:
+    case PathKind::stationary:
       return "Stationary Effect";
-    case PathEditorKind::straight:
+    case PathKind::straight:
       return "Straight Path Effect";
-    case PathEditorKind::curved:
+    case PathKind::curved:
       break;
   }
   return "Curved Path Effect";
 }
 
-std::string pathEditorHelpCaption(PathEditorKind kind) {
+std::string pathEditorHelpCaption(PathKind kind) {
   switch (kind) {
-    case PathEditorKind::stationary:
+    case PathKind::stationary:
       return "Help and Hints - Stationary Path Effect";
-    case PathEditorKind::straight:
+    case PathKind::straight:
       return "Help and Hints - Direct Path Effect";
-    case PathEditorKind::curved:
+    case PathKind::curved:
       break;
   }
   return "Help and Hints - Curved Path Effect";
 }
 
-std::string pathEditorHelpText(PathEditorKind kind) {
+std::string pathEditorHelpText(PathKind kind) {
   std::string squares;
   switch (kind) {
-    case PathEditorKind::stationary:
+    case PathKind::stationary:
       squares = "The green square is the position of the path.";
       break;
-    case PathEditorKind::straight:
+    case PathKind::straight:
       squares = "The green square is the start of the path and the red square is the end of the path.";
       break;
-    case PathEditorKind::curved:
+    case PathKind::curved:
       squares =
           "The green square is the start of the path, the red square is the end of the path, and the "
           "yellow square controls the path curvature.";

@@ -7,8 +7,8 @@
 
 namespace vimbel {
 
-std::string pathEditorCaption(PathEditorKind kind);
-std::string pathEditorHelpCaption(PathEditorKind kind);
-std::string pathEditorHelpText(PathEditorKind kind);
+std::string pathEditorCaption(PathKind kind);
+std::string pathEditorHelpCaption(PathKind kind);
+std::string pathEditorHelpText(PathKind kind);
 
 }  // namespace vimbel

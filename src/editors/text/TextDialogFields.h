@@ -6,12 +6,12 @@
 #include <string>
 
 #include "editors/ResizeMovie.h"
+#include "editors/paths/PathKind.h"
 #include "platform/Ui.h"
 
 namespace vimbel {
 
 enum class EffectPattern { forward = 0, forwardReverse = 1 };  // "Forward", "Forward/Reverse"
-enum class PathType { stationary = 0, straight = 1, curved = 2 };
 enum class RotationAxis { x = 0, y = 1, z = 2 };
 
 // The tabs in their order.
@@ -68,7 +68,7 @@ struct TextDialogFields {
 
   // Path tab; the path effect is always on.
   bool pathEffect = true;
-  PathType pathType = PathType::stationary;
+  PathKind pathType = PathKind::stationary;
   EffectPattern pathPattern = EffectPattern::forward;
 
   // Link tab.

@@ -8,22 +8,6 @@
 
 namespace vimbel {
 
-namespace {
-
-PathEditorKind pathEditorKindOf(PathType type) {
-  switch (type) {
-    case PathType::stationary:
-      return PathEditorKind::stationary;
-    case PathType::straight:
-      return PathEditorKind::straight;
-    case PathType::curved:
-      break;
-  }
-  return PathEditorKind::curved;
-}
-
-}  // namespace
-
 TextEditor::TextEditor(const PreviewServices& services, EditorDesktop& desktop)
     : Editor(EditorKind::text, textMovieName, services, desktop) {}
 
@@ -93,7 +77,7 @@ void TextEditor::leaveSizeBox() {
 }
 
 PathEditor TextEditor::pathEditor() const {
-  return PathEditor::forEffect(pathEditorKindOf(fields.pathType), model(), textPathName);
+  return PathEditor::forEffect(fields.pathType, model(), textPathName);
 }
 
 }  // namespace vimbel

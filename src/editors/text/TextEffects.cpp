@@ -26,10 +26,10 @@ struct TextEffectPreset {
   bool scaleEffect;
   bool rotateEffect;
   RotationAxis axis;  // only when rotating
-  PathType pathType;
+  PathKind pathType;
 };
 
-using enum PathType;
+using enum PathKind;
 constexpr RotationAxis keep = RotationAxis::z;
 
 // One row per entry of the list, in its order.

@@ -207,24 +207,6 @@ RotationAxis axisOf(int code) {
   return RotationAxis::z;
 }
 
-int pathKindOf(PathType type) {
-  switch (type) {
-    case PathType::stationary:
-      return EffectKind::stationaryPath;
-    case PathType::straight:
-      return EffectKind::straightPath;
-    case PathType::curved:
-      break;
-  }
-  return EffectKind::curvedPath;
-}
-
-PathType pathTypeOf(int kind) {
-  if (kind == EffectKind::stationaryPath) return PathType::stationary;
-  if (kind == EffectKind::straightPath) return PathType::straight;
-  return PathType::curved;
-}
-
 // A Forward/Reverse pass runs twice, each in half the effect's duration.
 struct Passes {
   int repeatCount;
@@ -279,7 +261,11 @@ void copyTextObjectToModel(const TextDialogFields& f, ObjectRecord& object, int 
 }
 
 void copyCloneToModel(const TextDialogFields& f, EffectRecord& clone, SceneRecord* scene) {
-  const float span = static_cast<float>(textPieceCount(f.text)) * f.breakApartDelay + f.effectDuration;
+  const int pieces = textPieceCount(f.text);
+  // The compile reserves a depth for each piece by this count, so it follows
+  // the text; a longer text would otherwise lose its last pieces.
+  clone.cloneCount = pieces;
+  const float span = static_cast<float>(pieces) * f.breakApartDelay + f.effectDuration;
   clone.pathSpan = clone.opacitySpan = clone.rotateSpan = clone.scaleSpan = clone.duration = span;
   clone.pathDuration = clone.rotateDuration = clone.scaleDuration = clone.opacityDuration = f.effectDuration;
   for (CloneBlock* block : {&clone.opacityBlock, &clone.xBlock, &clone.yBlock, &clone.scaleXBlock,
@@ -331,7 +317,7 @@ void copyOpacityToModel(const TextDialogFields& f, EffectRecord& opacity) {
 
 void copyPathToModel(const TextDialogFields& f, EffectRecord& path) {
   path.active = f.pathEffect ? 1 : 0;
-  path.effectKind = pathKindOf(f.pathType);
+  path.effectKind = pathEffectKind(f.pathType);
   const Passes passes = passesOf(f.pathPattern, f.effectDuration);
   path.repeatCount = passes.repeatCount;
   path.duration = passes.duration;
@@ -459,7 +445,7 @@ void buildDefaultTextMovie(Model& model, TextDialogFields& fields) {
   fields.opacityEnd = 100;
   fields.opacityPattern = EffectPattern::forward;
   fields.pathPattern = EffectPattern::forward;
-  fields.pathType = PathType::stationary;
+  fields.pathType = PathKind::stationary;
   fields.pathEffect = true;
 
   fields.breakApartDelay = 0.25f;
@@ -551,7 +537,7 @@ void textModelToDialog(Model& model, TextDialogFields& f) {
   }
   if (const EffectRecord* path = model.findEffect(textPathName)) {
     f.pathEffect = true;
-    f.pathType = pathTypeOf(path->effectKind);
+    f.pathType = pathKindOfEffect(path->effectKind);
     f.pathPattern = patternOf(*path);
     f.effectDuration = static_cast<float>(path->repeatCount) * path->duration;
   }
