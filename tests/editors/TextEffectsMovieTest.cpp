@@ -34,7 +34,7 @@ class PublishingDesktop : public test::RecordingDesktop {
   void runPublishDialog(PublishDialog& dialog) override {
     dialog.fields.publishName = name;
     dialog.fields.publishFolder = folder;
-    dialog.chooseKind(0);
+    dialog.fields.publishKind = 0;
     published = dialog.publish();
   }
   bool published = false;
@@ -74,7 +74,11 @@ TEST(TextEffectsMovie, EveryBuiltInEffectPlaysAlikeInBothPlayers) {
     const std::string name = fileNameOf(textEffectNames[static_cast<std::size_t>(index)]);
     SCOPED_TRACE(name);
     editor.fields.text = "Hello";
+    // The published movie is not saved; the effect may replace it.
+    if (model.movieModified) ui.answers.push_back(Answer::No);
     editor.applyTextEffect(index);
+    ASSERT_EQ(editor.fields.builtInEffect, index);
+    ASSERT_TRUE(ui.answers.empty());
     desktop.name = name;
     editor.publish();
     ASSERT_TRUE(desktop.published) << (ui.messages.empty() ? "" : ui.messages.back().text);
