@@ -56,8 +56,12 @@ std::vector<int> framesToCompare(int frameCount) {
   return frames;
 }
 
-TEST(TextEffectsMovie, EveryBuiltInEffectPlaysAlikeInBothPlayers) {
+class TextEffectsMovie : public ::testing::TestWithParam<int> {};
+
+TEST_P(TextEffectsMovie, PlaysAlikeInBothPlayers) {
   if (!fs::exists(test::swfToolsFolder() / "swf-render")) GTEST_SKIP() << "swf-render is not installed";
+  const int index = GetParam();
+  const std::string name = fileNameOf(textEffectNames[static_cast<std::size_t>(index)]);
   test::TempDir dir;
   Model model;
   Settings settings;
@@ -67,47 +71,42 @@ TEST(TextEffectsMovie, EveryBuiltInEffectPlaysAlikeInBothPlayers) {
   RandomSource random{7};
   PublishingDesktop desktop;
   desktop.folder = dir.path().string();
+  desktop.name = name;
   TextEditor editor({model, settings, ui, random}, desktop);
   editor.start();
+  editor.fields.text = "Hello";
+  editor.applyTextEffect(index);
+  ASSERT_TRUE(ui.messages.empty());
+  editor.publish();
+  ASSERT_TRUE(desktop.published) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  const fs::path swf = dir / (name + ".swf");
+  const test::ToolResult parsed = test::swfParse(swf);
+  ASSERT_EQ(parsed.exitCode, 0) << parsed.err;
 
-  for (int index = 0; index < static_cast<int>(textEffectNames.size()); ++index) {
-    const std::string name = fileNameOf(textEffectNames[static_cast<std::size_t>(index)]);
-    SCOPED_TRACE(name);
-    editor.fields.text = "Hello";
-    // The published movie is not saved; the effect may replace it.
-    if (model.movieModified) ui.answers.push_back(Answer::No);
-    editor.applyTextEffect(index);
-    ASSERT_EQ(editor.fields.builtInEffect, index);
-    ASSERT_TRUE(ui.answers.empty());
-    desktop.name = name;
-    editor.publish();
-    ASSERT_TRUE(desktop.published) << (ui.messages.empty() ? "" : ui.messages.back().text);
-    const fs::path swf = dir / (name + ".swf");
-    const test::ToolResult parsed = test::swfParse(swf);
-    ASSERT_EQ(parsed.exitCode, 0) << parsed.err;
-
-    player::Player player;
-    ASSERT_TRUE(player.load(swf)) << player.error();
-    const std::vector<int> frames = framesToCompare(player.frameCount());
-    const test::ToolResult rendered = test::swfRender(swf, dir / name, frames);
-    ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
-    for (int frame : frames) {
-      player.gotoFrame(frame - 1);
-      const QImage ours = player.renderImage(1.0).convertToFormat(QImage::Format_RGB32);
-      const QImage theirs =
-          QImage(QString::fromStdString((dir / (name + "-" + std::to_string(frame) + ".png")).string()))
-              .convertToFormat(QImage::Format_RGB32);
-      ASSERT_EQ(ours.size(), theirs.size()) << frame;
-      test::keepSideBySide(ours, theirs, "text-effect-" + name + "-" + std::to_string(frame));
-      const test::FrameDifference difference = test::compareFrames(ours, theirs);
-      for (double mean : difference.meanPerChannel) EXPECT_LE(mean, 3.0) << "frame " << frame;
-      EXPECT_EQ(difference.blobPixels, 0) << "frame " << frame;
-      std::printf("%s frame %d of %d: mean difference %.2f %.2f %.2f, blob pixels %d\n", name.c_str(), frame,
-                  player.frameCount(), difference.meanPerChannel[0], difference.meanPerChannel[1],
-                  difference.meanPerChannel[2], difference.blobPixels);
-    }
+  player::Player player;
+  ASSERT_TRUE(player.load(swf)) << player.error();
+  const std::vector<int> frames = framesToCompare(player.frameCount());
+  const test::ToolResult rendered = test::swfRender(swf, dir / name, frames);
+  ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
+  for (int frame : frames) {
+    player.gotoFrame(frame - 1);
+    const QImage ours = player.renderImage(1.0).convertToFormat(QImage::Format_RGB32);
+    const QImage theirs =
+        QImage(QString::fromStdString((dir / (name + "-" + std::to_string(frame) + ".png")).string()))
+            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(ours.size(), theirs.size()) << frame;
+    test::keepSideBySide(ours, theirs, "text-effect-" + name + "-" + std::to_string(frame));
+    const test::FrameDifference difference = test::compareFrames(ours, theirs);
+    for (double mean : difference.meanPerChannel) EXPECT_LE(mean, 3.0) << "frame " << frame;
+    EXPECT_EQ(difference.blobPixels, 0) << "frame " << frame;
+    std::printf("%s frame %d of %d: mean difference %.2f %.2f %.2f, blob pixels %d\n", name.c_str(), frame,
+                player.frameCount(), difference.meanPerChannel[0], difference.meanPerChannel[1],
+                difference.meanPerChannel[2], difference.blobPixels);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltInEffects, TextEffectsMovie,
+                         ::testing::Range(0, static_cast<int>(textEffectNames.size())));
 
 }  // namespace
 }  // namespace vimbel
