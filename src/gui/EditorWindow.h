@@ -1,26 +1,69 @@
 #pragma once
-// What the launcher knows of an editor window: its kind, showing a movie file
-// the launcher loaded into the model, and closing.
+// The window every editor shares: the File, Edit and Help menus bound to the
+// framework's commands, the title, the player window, the Publish and Preview
+// Settings dialogs, help and closing. An editor kind derives from it, builds
+// its controls and binds them to its fields with bindings().
 
 #include <QMainWindow>
 #include <string>
 
+#include "editors/EditorDesktop.h"
+#include "gui/FieldBindings.h"
+
+namespace vimbel {
+class Editor;
+}
+
 namespace vimbel::gui {
 
-class EditorWindow : public QMainWindow {
+class Launcher;
+class PictureButton;
+
+class EditorWindow : public QMainWindow, public EditorDesktop {
  public:
-  explicit EditorWindow(int editorKind) : editorKind_(editorKind) {}
+  EditorWindow(Launcher& launcher, int editorKind);
 
   int editorKind() const { return editorKind_; }
+  virtual Editor& editor() = 0;
 
-  // The model now holds the movie of that file, made ready for this editor:
-  // show its values and name the file in the title.
-  virtual void showLoadedMovie(const std::string& path) = 0;
+  // Opens a movie file given on the command line, as Open does.
+  void openFile(const std::string& path);
   // The program ends: close without asking about unsaved changes.
-  virtual void closeWithoutAsking() = 0;
+  void closeWithoutAsking();
+
+  // EditorDesktop
+  void showTitle(const std::string& title) override;
+  void showFields() override;
+  void playPreview(const PlayerRequest& request) override;
+  void runPublishDialog(PublishDialog& dialog) override;
+  void runPreviewSettings() override;
+  void runAbout() override;
+  void showHelp(const std::string& caption, const std::string& text) override;
+  bool helpWindowOpen() const override;
+  void editorClosed() override;
+
+ protected:
+  // The derived window's constructor calls this once its controls exist:
+  // builds the menus and starts the editor.
+  void startEditor();
+  FieldBindings& bindings() { return bindings_; }
+  Launcher& launcher() { return launcher_; }
+  // Reads the controls into the fields, then runs the command.
+  void command(void (Editor::*run)());
+  // The "..." button: Open.
+  PictureButton* makeEditorOpenButton();
+  // Shows the fields that bindings() does not cover.
+  virtual void showOwnFields() {}
+
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void buildMenus();
+
+  Launcher& launcher_;
   int editorKind_;
+  FieldBindings bindings_;
+  bool closing_ = false;
 };
 
 }  // namespace vimbel::gui

@@ -1,10 +1,16 @@
 #include "gui/EditorWindows.h"
 
+#include "gui/text/TextEditorWindow.h"
 #include "model/Kinds.h"
 
 namespace vimbel::gui {
 
-EditorWindow* createEditorWindow(int, Launcher&) { return nullptr; }
+EditorWindow* createEditorWindow(int editorKind, Launcher& launcher) {
+  switch (editorKind) {
+    case EditorKind::text: return new TextEditorWindow(launcher);
+    default: return nullptr;
+  }
+}
 
 const char* editorTitle(int editorKind) {
   switch (editorKind) {

@@ -1,12 +1,15 @@
 #include "gui/Launcher.h"
 
 #include <QCloseEvent>
+#include <filesystem>
+#include <optional>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
 
+#include "files/MovieFileDialogs.h"
 #include "gui/AboutBox.h"
 #include "gui/Artwork.h"
 #include "gui/EditorWindows.h"
@@ -110,6 +113,30 @@ void Launcher::openEditor(int editorKind) {
 void Launcher::editorClosed(int) {
   editor_ = nullptr;
   services_.model.clear();
+}
+
+namespace {
+
+// The editor of a movie file from its extension (letter case ignored); the
+// autosave file preview.tvr belongs to the Text editor.
+std::optional<int> editorKindOfFile(const std::string& path) {
+  QString extension = QString::fromStdString(std::filesystem::path(path).extension().string()).mid(1);
+  for (int kind : {EditorKind::animation, EditorKind::banner, EditorKind::text})
+    if (extension.compare(QString::fromStdString(movieFileExtension(kind)), Qt::CaseInsensitive) == 0) return kind;
+  if (extension.compare(QStringLiteral("tvr"), Qt::CaseInsensitive) == 0) return EditorKind::text;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Launcher::openMovieFile(const std::string& path) {
+  const std::optional<int> kind = editorKindOfFile(path);
+  if (!kind) {
+    services_.ui.error("\"" + path + "\" is not a Tavro Vimbel movie file (.tv1, .tv2, .tv3 or .tvr).", "Error");
+    return;
+  }
+  openEditor(*kind);
+  if (editor_ && editor_->editorKind() == *kind) editor_->openFile(path);
 }
 
 void Launcher::closeEvent(QCloseEvent* event) {

@@ -29,8 +29,8 @@ QGroupBox* groupOf(const QString& title, QLayout* content) {
 
 }  // namespace
 
-PublishWindow::PublishWindow(PublishDialog dialog, QWidget* parent)
-    : QDialog(parent), dialog_(std::move(dialog)), name_(new QLineEdit), folder_(new QLineEdit),
+PublishWindow::PublishWindow(PublishDialog& dialog, QWidget* parent)
+    : QDialog(parent), dialog_(dialog), name_(new QLineEdit), folder_(new QLineEdit),
       kinds_(new QButtonGroup(this)), protect_(new QCheckBox(QStringLiteral("&Protect"))),
       loop_(new QCheckBox(QStringLiteral("&Loop"))), menu_(new QCheckBox(QStringLiteral("&Menu"))),
       webPlayer_(new QCheckBox(QStringLiteral("Include a &web player"))) {

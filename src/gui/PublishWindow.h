@@ -14,7 +14,7 @@ namespace vimbel::gui {
 
 class PublishWindow : public QDialog {
  public:
-  PublishWindow(PublishDialog dialog, QWidget* parent);
+  PublishWindow(PublishDialog& dialog, QWidget* parent);
 
   void done(int result) override;
 
@@ -22,7 +22,7 @@ class PublishWindow : public QDialog {
   void readControls();
   void showFields();
 
-  PublishDialog dialog_;
+  PublishDialog& dialog_;
   QLineEdit* name_;
   QLineEdit* folder_;
   QButtonGroup* kinds_;

@@ -1,0 +1,109 @@
+#!/bin/bash
+# Takes screenshots of the desktop program's windows under a private Xvfb
+# display with a window manager: the launcher, the About box, the Text editor
+# on each tab, the three path editors, the Preview Settings and Publish
+# dialogs and the player window playing a movie.
+#
+#   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]     (defaults: build, build/screenshots)
+#
+# Needs Xvfb, openbox, xdotool and ImageMagick's import (scripts/setup-debian.sh installs them).
+set -eu
+build=${1:-build}
+out=${2:-$build/screenshots}
+vimbel=$(realpath "$build/src/gui/vimbel")
+here=$(cd "$(dirname "$0")/.." && pwd)
+movie="$here/tests/gui/data/hello.tv3"
+mkdir -p "$out"
+out=$(realpath "$out")
+home=$(mktemp -d)
+export VIMBEL_HOME="$home/vimbel" XDG_CONFIG_HOME="$home/config"
+
+xvfb="" wm="" prog=""
+stop_session() {
+  for pid in $prog $wm $xvfb; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  prog="" wm="" xvfb=""
+}
+trap 'stop_session; rm -rf "$home"' EXIT
+
+# Starts Xvfb, openbox and vimbel with the given arguments.
+start_session() {
+  local numfile n=""
+  numfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do n=$(tr -dc 0-9 <"$numfile"); [ -n "$n" ] && break; sleep 0.1; done
+  rm -f "$numfile"
+  [ -n "$n" ] || { echo "screenshots: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$n"
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 0.5
+  QT_QPA_PLATFORM=xcb "$vimbel" "$@" >/dev/null 2>&1 &
+  prog=$!
+}
+
+# The id of the visible window whose whole title is TITLE, waiting for it.
+window() {
+  local id
+  for _ in $(seq 80); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.25
+  done
+  echo "screenshots: no window titled '$1'" >&2
+  return 1
+}
+
+# Types keys (xdotool key chords) into the window titled TITLE.
+keys() {
+  local id
+  id=$(window "$1")
+  shift
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool key --delay 200 "$@"
+  sleep 0.6
+}
+
+# Saves the window titled TITLE, with its frame, to OUT_DIR/NAME.png.
+shot() {
+  local id
+  id=$(window "$1")
+  sleep 0.6
+  import -frame -window "$id" "$out/$2.png"
+  echo "$out/$2.png"
+}
+
+start_session
+shot "Tavro Vimbel Launcher" launcher
+keys "Tavro Vimbel Launcher" alt+h a
+shot "About Tavro Vimbels" about
+stop_session
+
+tabs=(movie timing scale opacity rotate path link special)
+mnemonics=(alt+m alt+i alt+s alt+o alt+r alt+a alt+k alt+l)
+start_session "$movie"
+for index in "${!tabs[@]}"; do
+  keys "Text Vimbel - hello.tv3" "${mnemonics[$index]}"
+  shot "Text Vimbel - hello.tv3" "text-editor-${tabs[$index]}"
+done
+# The path type list: Stationary, Straight, Curved; Edit opens the editor of the type.
+keys "Text Vimbel - hello.tv3" alt+a alt+d
+shot "Stationary Effect" path-stationary
+keys "Stationary Effect" Escape
+keys "Text Vimbel - hello.tv3" alt+y Down alt+d
+shot "Straight Path Effect" path-straight
+keys "Straight Path Effect" Escape
+keys "Text Vimbel - hello.tv3" alt+y Down alt+d
+shot "Curved Path Effect" path-curved
+keys "Curved Path Effect" Escape
+keys "Text Vimbel - hello.tv3" alt+e s
+shot "Preview Settings" preview-settings
+keys "Preview Settings" Escape
+keys "Text Vimbel - hello.tv3" alt+f u
+shot "Publish" publish
+keys "Publish" Escape
+keys "Text Vimbel - hello.tv3" alt+v
+sleep 1.5
+shot "Tavro Vimbel Player" player-playing
+stop_session

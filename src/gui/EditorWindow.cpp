@@ -1,0 +1,120 @@
+#include "gui/EditorWindow.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "editors/Editor.h"
+#include "gui/AboutBox.h"
+#include "gui/Artwork.h"
+#include "gui/HelpAndHintsWindow.h"
+#include "gui/Launcher.h"
+#include "gui/OpenButton.h"
+#include "gui/PreviewSettingsWindow.h"
+#include "gui/PublishWindow.h"
+#include "preview/PreviewSettingsDialog.h"
+
+namespace vimbel::gui {
+
+EditorWindow::EditorWindow(Launcher& launcher, int editorKind)
+    : launcher_(launcher), editorKind_(editorKind),
+      bindings_(launcher.services().ui, [this] { editor().markModified(); }) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(programIcon());
+}
+
+void EditorWindow::startEditor() {
+  buildMenus();
+  editor().start();
+}
+
+void EditorWindow::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&New"), QKeySequence::New, this, [this] { command(&Editor::newMovie); });
+  file->addAction(QStringLiteral("&Open ..."), QKeySequence::Open, this, [this] { command(&Editor::openMovie); });
+  file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] {
+    bindings_.readAll();
+    editor().saveMovie();
+  });
+  file->addAction(QStringLiteral("Save &As ..."), QKeySequence::SaveAs, this, [this] {
+    bindings_.readAll();
+    editor().saveMovieAs();
+  });
+  file->addSeparator();
+  file->addAction(QStringLiteral("&Preview"), QKeySequence(Qt::Key_F5), this, [this] { command(&Editor::preview); });
+  file->addAction(QStringLiteral("P&ublish"), this, [this] { command(&Editor::publish); });
+  file->addSeparator();
+  file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->addAction(QStringLiteral("Preview &Settings"), this, [this] { editor().previewSettings(); });
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->addAction(QStringLiteral("&About"), this, [this] { editor().about(); });
+}
+
+void EditorWindow::command(void (Editor::*run)()) {
+  bindings_.readAll();
+  (editor().*run)();
+}
+
+PictureButton* EditorWindow::makeEditorOpenButton() {
+  PictureButton* button = makeOpenButton();
+  button->setToolTip(QStringLiteral("Open a movie file"));
+  connect(button, &QAbstractButton::clicked, this, [this] { command(&Editor::openMovie); });
+  return button;
+}
+
+void EditorWindow::openFile(const std::string& path) { editor().openMovieFile(path); }
+
+void EditorWindow::closeWithoutAsking() {
+  closing_ = true;
+  close();
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  bindings_.readAll();
+  // The editor's close asks about unsaved changes and, unless cancelled,
+  // tells the launcher through editorClosed().
+  if (editor().close()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void EditorWindow::showTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+
+void EditorWindow::showFields() {
+  bindings_.showAll();
+  showOwnFields();
+}
+
+void EditorWindow::playPreview(const PlayerRequest& request) { launcher_.playerWindow().showMovie(request); }
+
+void EditorWindow::runPublishDialog(PublishDialog& dialog) {
+  PublishWindow window(dialog, this);
+  window.exec();
+}
+
+void EditorWindow::runPreviewSettings() {
+  const PreviewServices& services = launcher_.services();
+  PreviewSettingsWindow window(PreviewSettingsDialog(services.model, services.settings), this);
+  window.exec();
+}
+
+void EditorWindow::runAbout() { showAboutBox(this); }
+
+void EditorWindow::showHelp(const std::string& caption, const std::string& text) {
+  HelpAndHintsWindow::show(caption, text);
+}
+
+bool EditorWindow::helpWindowOpen() const { return HelpAndHintsWindow::current() != nullptr; }
+
+void EditorWindow::editorClosed() {
+  closing_ = true;
+  launcher_.editorClosed(editorKind_);
+}
+
+}  // namespace vimbel::gui

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/Settings.h"
+#include "gui/GuiTestApplication.h"
+#include "gui/HelpAndHintsWindow.h"
+#include "gui/Launcher.h"
+#include "gui/PictureButton.h"
+#include "gui/text/TextEditorWindow.h"
+#include "model/Kinds.h"
+#include "model/Model.h"
+#include "platform/RandomSource.h"
+#include "support/RecordingUi.h"
+#include "support/TestFiles.h"
+
+namespace vimbel::gui {
+namespace {
+
+class TextEditorWindowTest : public ::testing::Test, test::WithGuiApplication {
+ protected:
+  TextEditorWindowTest() {
+    settings.installDirectory = folder.path().string();
+    launcher.show();
+    QTest::mouseClick(&launcher.editorButton(EditorKind::text), Qt::LeftButton);
+  }
+  ~TextEditorWindowTest() override {
+    if (HelpAndHintsWindow* help = HelpAndHintsWindow::current()) delete help;
+  }
+
+  TextEditorWindow& window() { return *static_cast<TextEditorWindow*>(launcher.editor()); }
+
+  // Types into a box and leaves it, as a user does.
+  void typeInto(QLineEdit* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QMetaObject::invokeMethod(box, "editingFinished");
+  }
+
+  test::TempDir folder;
+  Model model;
+  Settings settings;
+  test::RecordingUi ui;
+  RandomSource random{1};
+  Launcher launcher{PreviewServices{model, settings, ui, random}};
+};
+
+TEST_F(TextEditorWindowTest, OpensWithTheDefaultMovieAndTheUntitledTitle) {
+  ASSERT_NE(launcher.editor(), nullptr);
+  EXPECT_EQ(window().windowTitle(), "Text Vimbel");
+  EXPECT_EQ(window().textBox().toPlainText(), "Enter text here");
+  EXPECT_EQ(window().tabs().count(), 8);
+  EXPECT_EQ(window().tabs().currentIndex(), 0);
+  EXPECT_NE(model.findMovie("Text Vimbel Movie"), nullptr);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(TextEditorWindowTest, ASecondEditorRequestShowsTheNoticeAndKeepsTheOpenOne) {
+  EditorWindow* open = launcher.editor();
+  QTest::mouseClick(&launcher.editorButton(EditorKind::banner), Qt::LeftButton);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0], (test::RecordedMessage{"notice", "Notice", "Close any open Vimbels to start up a new one"}));
+  QTest::mouseClick(&launcher.editorButton(EditorKind::text), Qt::LeftButton);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(launcher.editor(), open);
+}
+
+TEST_F(TextEditorWindowTest, CancelWhenClosingAChangedMovieKeepsTheEditorWithItsValues) {
+  window().textBox().setFocus();
+  QTest::keyClicks(&window().textBox(), "Hi ");
+  const QString typed = window().textBox().toPlainText();
+  ui.answers.push_back(Answer::Cancel);
+  EXPECT_FALSE(window().close());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "The movie has changed.  Would you like to save it?");
+  ASSERT_NE(launcher.editor(), nullptr);
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_EQ(window().textBox().toPlainText(), typed);
+  EXPECT_NE(model.findMovie("Text Vimbel Movie"), nullptr);
+}
+
+TEST_F(TextEditorWindowTest, ClosingAnUnchangedEditorEmptiesTheModelAndAllowsAnother) {
+  EXPECT_TRUE(window().close());
+  QApplication::processEvents();
+  EXPECT_EQ(launcher.editor(), nullptr);
+  EXPECT_EQ(model.findMovie("Text Vimbel Movie"), nullptr);
+  QTest::mouseClick(&launcher.editorButton(EditorKind::text), Qt::LeftButton);
+  ASSERT_NE(launcher.editor(), nullptr);
+  EXPECT_EQ(window().textBox().toPlainText(), "Enter text here");
+}
+
+TEST_F(TextEditorWindowTest, HelpTwiceShowsOneWindowWithTheSecondCaption) {
+  window().textEditor().showTextHelp();
+  HelpAndHintsWindow* first = HelpAndHintsWindow::current();
+  ASSERT_NE(first, nullptr);
+  window().tabs().setCurrentIndex(1);  // an open help window follows the tab
+  window().textEditor().showTabHelp();
+  EXPECT_EQ(HelpAndHintsWindow::current(), first);
+  EXPECT_EQ(first->windowTitle(), "Help and Hints - Timing Properties");
+  int helpWindows = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (dynamic_cast<HelpAndHintsWindow*>(widget) && widget->isVisible()) ++helpWindows;
+  EXPECT_EQ(helpWindows, 1);
+}
+
+TEST_F(TextEditorWindowTest, ABoxThatDoesNotParseIsRefusedAndKeepsItsValue) {
+  QLineEdit* rate = window().box("Frames per second");
+  typeInto(rate, "ten");
+  ASSERT_EQ(ui.texts("error").size(), 1u);
+  EXPECT_EQ(rate->text(), "10");
+  EXPECT_EQ(window().textEditor().fields.frameRate, 10);
+  // The scale end Y box takes whole numbers only; start X takes decimals.
+  typeInto(window().box("Scale End Y"), "12.5");
+  EXPECT_EQ(ui.texts("error").size(), 2u);
+  typeInto(window().box("Scale Start X"), "12.5");
+  EXPECT_EQ(ui.texts("error").size(), 2u);
+  EXPECT_FLOAT_EQ(window().textEditor().fields.scaleStartX, 12.5f);
+}
+
+TEST_F(TextEditorWindowTest, LeavingTheWidthBoxResizesTheMovie) {
+  typeInto(window().box("Width"), "640");
+  typeInto(window().box("Height"), "480");
+  EXPECT_EQ(model.currentMovieWidth, 640);
+  EXPECT_EQ(model.currentMovieHeight, 480);
+  const ObjectRecord* text = model.findObject("Text Vimbel Object");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->looks[0].fontSize, 64);
+  EXPECT_TRUE(model.movieModified);
+}
+
+TEST_F(TextEditorWindowTest, SaveNewAndOpenShowTheSameFields) {
+  window().textBox().setFocus();
+  window().textBox().selectAll();
+  QTest::keyClicks(&window().textBox(), "Hello");
+  typeInto(window().box("Wait Before Text Effect"), "1.5");
+  window().tabs().setCurrentIndex(0);
+  const std::string path = (folder / "hello.tv3").string();
+  ui.saveResults.push_back(path);
+  window().textEditor().saveMovieAs();
+  EXPECT_EQ(window().windowTitle(), "Text Vimbel - hello.tv3");
+  const TextDialogFields saved = window().textEditor().fields;
+
+  window().textEditor().newMovie();
+  EXPECT_EQ(window().textBox().toPlainText(), "Enter text here");
+  EXPECT_EQ(window().windowTitle(), "Text Vimbel");
+
+  ui.openResults.push_back(path);
+  window().textEditor().openMovie();
+  EXPECT_EQ(window().windowTitle(), "Text Vimbel - hello.tv3");
+  EXPECT_EQ(window().textBox().toPlainText(), "Hello");
+  EXPECT_EQ(window().box("Wait Before Text Effect")->text(), "1.5");
+  EXPECT_EQ(window().textEditor().fields, saved);
+  EXPECT_TRUE(ui.texts("error").empty());
+}
+
+}  // namespace
+}  // namespace vimbel::gui
