@@ -11,8 +11,6 @@ set -eu
 build=${1:-build}
 out=${2:-$build/screenshots}
 vimbel=$(realpath "$build/src/gui/vimbel")
-here=$(cd "$(dirname "$0")/.." && pwd)
-movie="$here/tests/gui/data/hello.tv3"
 mkdir -p "$out"
 out=$(realpath "$out")
 home=$(mktemp -d)
@@ -82,28 +80,30 @@ stop_session
 
 tabs=(movie timing scale opacity rotate path link special)
 mnemonics=(alt+m alt+i alt+s alt+o alt+r alt+a alt+k alt+l)
-start_session "$movie"
+# The Text editor, opened with the launcher's third button from the keyboard.
+start_session
+keys "Tavro Vimbel Launcher" Tab Tab Return
 for index in "${!tabs[@]}"; do
-  keys "Text Vimbel - hello.tv3" "${mnemonics[$index]}"
-  shot "Text Vimbel - hello.tv3" "text-editor-${tabs[$index]}"
+  keys "Text Vimbel" "${mnemonics[$index]}"
+  shot "Text Vimbel" "text-editor-${tabs[$index]}"
 done
 # The path type list: Stationary, Straight, Curved; Edit opens the editor of the type.
-keys "Text Vimbel - hello.tv3" alt+a alt+d
+keys "Text Vimbel" alt+a alt+d
 shot "Stationary Effect" path-stationary
 keys "Stationary Effect" Escape
-keys "Text Vimbel - hello.tv3" alt+y Down alt+d
+keys "Text Vimbel" alt+y Down alt+d
 shot "Straight Path Effect" path-straight
 keys "Straight Path Effect" Escape
-keys "Text Vimbel - hello.tv3" alt+y Down alt+d
+keys "Text Vimbel" alt+y Down alt+d
 shot "Curved Path Effect" path-curved
 keys "Curved Path Effect" Escape
-keys "Text Vimbel - hello.tv3" alt+e s
+keys "Text Vimbel" alt+e s
 shot "Preview Settings" preview-settings
 keys "Preview Settings" Escape
-keys "Text Vimbel - hello.tv3" alt+f u
+keys "Text Vimbel" alt+f u
 shot "Publish" publish
 keys "Publish" Escape
-keys "Text Vimbel - hello.tv3" alt+v
+keys "Text Vimbel" alt+v
 sleep 1.5
 shot "Tavro Vimbel Player" player-playing
 stop_session

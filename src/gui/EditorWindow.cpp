@@ -17,7 +17,9 @@ namespace vimbel::gui {
 
 EditorWindow::EditorWindow(Launcher& launcher, int editorKind)
     : launcher_(launcher), editorKind_(editorKind),
-      bindings_(launcher.services().ui, [this] { editor().markModified(); }) {
+      bindings_(launcher.services().ui, [this] {
+        if (!showingFields_) editor().markModified();
+      }) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(programIcon());
 }
@@ -86,9 +88,12 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 
 void EditorWindow::showTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
 
+// Controls that change because the fields are shown are not the user's edits.
 void EditorWindow::showFields() {
+  showingFields_ = true;
   bindings_.showAll();
   showOwnFields();
+  showingFields_ = false;
 }
 
 void EditorWindow::playPreview(const PlayerRequest& request) { launcher_.playerWindow().showMovie(request); }

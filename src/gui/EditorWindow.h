@@ -52,6 +52,8 @@ class EditorWindow : public QMainWindow, public EditorDesktop {
   void command(void (Editor::*run)());
   // The "..." button: Open.
   PictureButton* makeEditorOpenButton();
+  // Whether the fields are being shown in the controls (no edit of the user's).
+  bool showingFields() const { return showingFields_; }
   // Shows the fields that bindings() does not cover.
   virtual void showOwnFields() {}
 
@@ -64,6 +66,7 @@ class EditorWindow : public QMainWindow, public EditorDesktop {
   int editorKind_;
   FieldBindings bindings_;
   bool closing_ = false;
+  bool showingFields_ = false;
 };
 
 }  // namespace vimbel::gui

@@ -39,8 +39,8 @@ void PathCanvas::paintEvent(QPaintEvent*) {
   painter.setBrush(Qt::NoBrush);
   const QPoint start = qPoint(editor_.toScreen(editor_.points[pathStart]));
   const QPoint end = qPoint(editor_.toScreen(editor_.points[pathEnd]));
-  if (editor_.kind() == PathEditorKind::straight) painter.drawLine(start, end);
-  if (editor_.kind() == PathEditorKind::curved) {
+  if (editor_.kind() == PathKind::straight) painter.drawLine(start, end);
+  if (editor_.kind() == PathKind::curved) {
     const QPoint curve = qPoint(editor_.toScreen(editor_.points[pathCurve]));
     QPainterPath path(start);
     path.cubicTo(curve, curve, end);

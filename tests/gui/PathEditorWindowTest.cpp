@@ -26,7 +26,7 @@ class PathEditorWindowTest : public ::testing::Test, test::WithGuiApplication {
 };
 
 TEST_F(PathEditorWindowTest, AClickOnTheMovieWindowCornerSnapsTheSquareThere) {
-  PathEditorWindow window(PathEditor(PathEditorKind::straight, "Text Vimbel Path", 320, 240), model, ui, nullptr);
+  PathEditorWindow window(PathEditor(PathKind::straight, "Text Vimbel Path", 320, 240), model, ui, nullptr);
   EXPECT_EQ(window.box(pathStart, 0).text(), "10");
   // The start square is drawn at (40, 43); a press on it drags it.
   QTest::mousePress(&window.canvas(), Qt::LeftButton, {}, QPoint(40, 43));
@@ -40,7 +40,7 @@ TEST_F(PathEditorWindowTest, AClickOnTheMovieWindowCornerSnapsTheSquareThere) {
 }
 
 TEST_F(PathEditorWindowTest, TypedValuesClearAndOkReachTheEffect) {
-  PathEditorWindow window(PathEditor(PathEditorKind::curved, "Text Vimbel Path", 320, 240), model, ui, nullptr);
+  PathEditorWindow window(PathEditor(PathKind::curved, "Text Vimbel Path", 320, 240), model, ui, nullptr);
   window.box(pathCurve, 0).setText("-200");
   QTest::mouseClick(&window.canvas(), Qt::LeftButton, {}, QPoint(200, 200));  // reads the boxes
   EXPECT_EQ(window.editor().points[pathCurve].x, -200);

@@ -153,7 +153,22 @@ TEST_F(TextEditorWindowTest, SaveNewAndOpenShowTheSameFields) {
   EXPECT_EQ(window().textBox().toPlainText(), "Hello");
   EXPECT_EQ(window().box("Wait Before Text Effect")->text(), "1.5");
   EXPECT_EQ(window().textEditor().fields, saved);
+
+  // The file given on the command line opens in the Text editor.
+  ASSERT_TRUE(window().close());
+  launcher.openMovieFile(path);
+  ASSERT_NE(launcher.editor(), nullptr);
+  EXPECT_EQ(window().windowTitle(), "Text Vimbel - hello.tv3");
+  EXPECT_EQ(window().textBox().toPlainText(), "Hello");
   EXPECT_TRUE(ui.texts("error").empty());
+  if (const char* keep = std::getenv("KEEP_SAVED_MOVIE")) std::filesystem::copy_file(path, keep);
+}
+
+TEST_F(TextEditorWindowTest, AFileOfAnotherKindIsRefusedWithAMessage) {
+  ASSERT_TRUE(window().close());
+  launcher.openMovieFile((folder / "notes.txt").string());
+  EXPECT_EQ(launcher.editor(), nullptr);
+  ASSERT_EQ(ui.texts("error").size(), 1u);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ FontSample::FontSample(const TextDialogFields& fields, QWidget* parent) : QWidge
 void FontSample::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.fillRect(rect(), palette().color(QPalette::Base));
+  // The sample stands on the movie's background, where the text will be seen.
+  const RgbColour& background = fields_.background;
+  painter.fillRect(rect(), QColor(background.red, background.green, background.blue));
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   QFont font(QString::fromStdString(fields_.fontName));

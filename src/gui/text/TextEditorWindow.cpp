@@ -100,7 +100,7 @@ QWidget* TextEditorWindow::buildTextArea() {
   textBox_->setFixedHeight(62);
   textBox_->setAccessibleName(QStringLiteral("Text Entry"));
   connect(textBox_, &QPlainTextEdit::textChanged, this, [this] {
-    if (!textBox_->document()->isModified()) return;
+    if (showingFields()) return;
     editor_.markModified();
     editor_.fields.text = textToModel(textBox_->toPlainText(), charSetOfField(editor_.fields.fontCharSet));
     restartSample();
@@ -109,7 +109,6 @@ QWidget* TextEditorWindow::buildTextArea() {
       [this] { editor_.fields.text = textToModel(textBox_->toPlainText(), charSetOfField(editor_.fields.fontCharSet)); },
       [this] {
         textBox_->setPlainText(textFromModel(editor_.fields.text, charSetOfField(editor_.fields.fontCharSet)));
-        textBox_->document()->setModified(false);
       });
   auto* textLabel = new QLabel(QStringLiteral("&Text Entry"));
   textLabel->setBuddy(textBox_);
@@ -403,14 +402,16 @@ QWidget* TextEditorWindow::pathTab() {
   type->addItems({QStringLiteral("Stationary"), QStringLiteral("Straight"), QStringLiteral("Curved")});
   bindings().choice(
       type, [&fields] { return static_cast<int>(fields.pathType); },
-      [&fields](int index) { fields.pathType = static_cast<PathType>(index); });
+      [&fields](int index) { fields.pathType = static_cast<PathKind>(index); });
   auto* edit = new QPushButton(QStringLiteral("E&dit"));
   connect(edit, &QPushButton::clicked, this, &TextEditorWindow::editPath);
   auto* typeRow = new QHBoxLayout;
   typeRow->addWidget(type);
   typeRow->addWidget(edit);
   typeRow->addStretch(1);
-  layout->addRow(QStringLiteral("T&ype"), typeRow);
+  auto* typeLabel = new QLabel(QStringLiteral("T&ype"));
+  typeLabel->setBuddy(type);
+  layout->addRow(typeLabel, typeRow);
   layout->addRow(QStringLiteral("Pattern"), patternList(fields.pathPattern));
   return page(layout);
 }
@@ -442,10 +443,13 @@ QWidget* TextEditorWindow::specialTab() {
   bindings().check(active, fields.breakApart);
   layout->addRow(active);
   auto* delayRow = new QHBoxLayout;
-  delayRow->addWidget(decimalBox(QStringLiteral("Delay Time"), fields.breakApartDelay));
+  QLineEdit* delay = decimalBox(QStringLiteral("Delay Time"), fields.breakApartDelay);
+  delayRow->addWidget(delay);
   delayRow->addWidget(new QLabel(QStringLiteral("seconds")));
   delayRow->addStretch(1);
-  layout->addRow(QStringLiteral("Dela&y Time"), delayRow);
+  auto* delayLabel = new QLabel(QStringLiteral("Dela&y Time"));
+  delayLabel->setBuddy(delay);
+  layout->addRow(delayLabel, delayRow);
   return page(layout);
 }
 
