@@ -161,7 +161,6 @@ TEST_F(TextEditorWindowTest, SaveNewAndOpenShowTheSameFields) {
   EXPECT_EQ(window().windowTitle(), "Text Vimbel - hello.tv3");
   EXPECT_EQ(window().textBox().toPlainText(), "Hello");
   EXPECT_TRUE(ui.texts("error").empty());
-  if (const char* keep = std::getenv("KEEP_SAVED_MOVIE")) std::filesystem::copy_file(path, keep);
 }
 
 TEST_F(TextEditorWindowTest, AFileOfAnotherKindIsRefusedWithAMessage) {
