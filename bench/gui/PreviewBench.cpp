@@ -43,7 +43,6 @@ QApplication& application() {
 // A private install folder, filled from the installation data like a first start.
 struct Program {
   Program() {
-    application();
     folder = std::filesystem::temp_directory_path() / "vimbel-gui-bench";
     InstallEnvironment environment = InstallEnvironment::ofProcess();
     environment.vimbelHome = folder.string();
@@ -51,6 +50,8 @@ struct Program {
   }
   ~Program() { std::filesystem::remove_all(folder); }
 
+  // First, so that the application exists before the player window is made.
+  QApplication& app = application();
   std::filesystem::path folder;
   Model model;
   Settings settings;
@@ -99,7 +100,8 @@ void PreviewToFirstFrame(benchmark::State& state) {
       break;
     }
     program.window.showMovie(*result.player);
-    program.window.movieView().repaint();
+    // The window paints when the event loop gets to its update.
+    for (int round = 0; round < 100 && !painted; ++round) QApplication::processEvents();
     if (!painted) {
       state.SkipWithError("no frame was painted");
       break;
