@@ -31,7 +31,7 @@ endfunction()
 
 # vimbel_test(NAME SOURCES... [LIBS ...]): a GoogleTest program registered with ctest.
 function(vimbel_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
   include(GoogleTest)
   add_executable(${name} ${ARG_SOURCES})
@@ -42,7 +42,7 @@ function(vimbel_test name)
     VIMBEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VIMBEL_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vimbel_test_support GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ${ARG_PROPERTIES})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
 # vimbel_fuzzer(NAME SOURCE [LIBS ...]): a libFuzzer target; .ci/run runs every

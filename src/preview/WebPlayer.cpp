@@ -19,7 +19,13 @@ bool copyWebPlayer(const std::string& installedFolder, const std::string& publis
 }
 
 std::string pageWithWebPlayer(const std::string& page) {
-  const std::string line = std::string("<script src=\"") + webPlayerFolderName + "/ruffle.js\"></script>\n";
+  // The page asks for the movie to play at once (PLAY=true), as the plug-in
+  // did. The player's own default waits for the browser to allow sound and
+  // otherwise covers the movie with a play button; the sound starts instead
+  // at the visitor's first click on the page.
+  const std::string line =
+      std::string("<script>window.RufflePlayer = {config: {autoplay: \"on\", unmuteOverlay: \"hidden\"}};</script>\n") +
+      "<script src=\"" + webPlayerFolderName + "/ruffle.js\"></script>\n";
   const std::size_t headEnd = page.find("</HEAD>");
   std::string result = page;
   result.insert(headEnd == std::string::npos ? 0 : headEnd, line);

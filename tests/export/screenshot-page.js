@@ -85,13 +85,7 @@ async function main() {
     // Frame k runs once k intervals have passed; capture half an interval later.
     const interval = 1000 / frameRate;
     await page.evaluate(([ms]) => { window.__tick(0, 1); window.__tick(ms / 2, 1); }, [interval]);
-    // One frame at a time, with a little real time between them: the web player
-    // decodes the movie's pictures in the background and draws a picture only
-    // once it is decoded, which a busy machine may not have done in one go.
-    for (let frame = 0; frame < frames; frame++) {
-      await page.evaluate(([ms]) => window.__tick(ms, 1), [interval]);
-      await new Promise((r) => setTimeout(r, 100));
-    }
+    await page.evaluate(([ms, count]) => window.__tick(ms, count), [interval, frames]);
     await page.locator(selector).first().screenshot({ path: out });
     console.log(out);
   } finally {

@@ -120,7 +120,9 @@ TEST_F(PreviewOrPublishTest, TheWebPlayerGoesBesideAPublishedPageWhenAskedAndIns
   EXPECT_EQ(test::readFileBytes(site / "web-player" / "ruffle.js"), "player");
   EXPECT_FALSE(fs::exists(site / "web-player" / "ruffle.js.map"));
   std::string page = test::readFileBytes(base + ".html");
-  const std::string line = "<script src=\"web-player/ruffle.js\"></script>\n";
+  const std::string line =
+      "<script>window.RufflePlayer = {config: {autoplay: \"on\", unmuteOverlay: \"hidden\"}};</script>\n"
+      "<script src=\"web-player/ruffle.js\"></script>\n";
   ASSERT_NE(page.find(line + "</HEAD>"), std::string::npos);
   EXPECT_EQ(page.erase(page.find(line), line.size()), plainPage);
   // Only a published page carries it; a preview's page and a lone SWF do not.
