@@ -178,8 +178,9 @@ void buildDefaultBannerMovie(Model& model, BannerDialog& dialog) {
   model.currentMovieHeight = defaultHeight;
   model.currentMovieFrameRate = 10;
   dialog.movieName = movie.name;
-  dialog.width = dialog.previousWidth = defaultWidth;
-  dialog.height = dialog.previousHeight = defaultHeight;
+  dialog.width = defaultWidth;
+  dialog.height = defaultHeight;
+  dialog.previousSize = {defaultWidth, defaultHeight};
   dialog.frameRate = 10;
   dialog.background = {};
   dialog.screenColour = {};

@@ -3,7 +3,6 @@
 // phrase, font, size, style, alignment, colours and outline). It is filled
 // from the object when it opens and writes the object only on OK.
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,12 +11,6 @@
 #include "platform/Ui.h"
 
 namespace vimbel {
-
-// The sizes the size list offers, in this order.
-inline constexpr std::array<const char*, 35> fontSizeItems = {
-    "4",  "6",  "8",  "9",  "10", "11", "12", "14", "16", "18", "20", "22",
-    "24", "26", "28", "30", "32", "34", "36", "38", "40", "44", "48", "52",
-    "56", "60", "64", "68", "72", "80", "88", "96", "104", "112", "120"};
 
 struct TextPropertiesFields {
   std::string objectName;
