@@ -54,9 +54,11 @@ void BannerEditor::endTextEdit(int screen, const std::string& text) {
 }
 
 PathEditor BannerEditor::pathEditor(int screen) const {
-  const int effect = fields.screen(screen).textEffect;
-  return PathEditor::forEffect(pathKindOfEffect(bannerPathEditorKind(effect)), model(),
-                               bannerRecordName("Path", screen));
+  const int pathKind = bannerPathEditorKind(fields.screen(screen).textEffect);
+  const PathEditorKind kind = pathKind == EffectKind::straightPath ? PathEditorKind::straight
+                              : pathKind == EffectKind::curvedPath ? PathEditorKind::curved
+                                                                   : PathEditorKind::stationary;
+  return PathEditor::forEffect(kind, model(), bannerRecordName("Path", screen));
 }
 
 void BannerEditor::chooseBuiltInMovie(int index) {

@@ -36,9 +36,6 @@ TextPropertiesFields textPropertiesOf(const ObjectRecord& object);
 // written) and marks the movie modified.
 void applyTextProperties(Model& model, const TextPropertiesFields& fields);
 
-// The lines of a text box's text, counted before trailing line ends go.
-int textLineCount(const std::string& text);
-
 // The text without its trailing blanks and line ends.
 std::string withoutTrailingBlanksAndLineEnds(std::string text);
 
