@@ -54,11 +54,8 @@ void BannerEditor::endTextEdit(int screen, const std::string& text) {
 }
 
 PathEditor BannerEditor::pathEditor(int screen) const {
-  const int pathKind = bannerPathEditorKind(fields.screen(screen).textEffect);
-  const PathEditorKind kind = pathKind == EffectKind::straightPath ? PathEditorKind::straight
-                              : pathKind == EffectKind::curvedPath ? PathEditorKind::curved
-                                                                   : PathEditorKind::stationary;
-  return PathEditor::forEffect(kind, model(), bannerRecordName("Path", screen));
+  return PathEditor::forEffect(bannerPathKind(fields.screen(screen).textEffect), model(),
+                               bannerRecordName("Path", screen));
 }
 
 void BannerEditor::chooseBuiltInMovie(int index) {

@@ -149,11 +149,11 @@ TEST_F(BannerEditorTest, SaveNewOpenShowsTheSameFields) {
 
 TEST_F(BannerEditorTest, EditPathOpensTheEditorTheEffectCallsFor) {
   editor.chooseTextEffect(2, 12);  // Slide In
-  EXPECT_EQ(editor.pathEditor(2).kind(), PathEditorKind::straight);
+  EXPECT_EQ(editor.pathEditor(2).kind(), PathKind::straight);
   EXPECT_EQ(editor.pathEditor(2).pathName(), "Banner Vimbel Path 2");
   editor.chooseTextEffect(2, 13);  // Trajectory
-  EXPECT_EQ(editor.pathEditor(2).kind(), PathEditorKind::curved);
-  EXPECT_EQ(editor.pathEditor(1).kind(), PathEditorKind::stationary);
+  EXPECT_EQ(editor.pathEditor(2).kind(), PathKind::curved);
+  EXPECT_EQ(editor.pathEditor(1).kind(), PathKind::stationary);
 }
 
 TEST_F(BannerEditorTest, SlideShowFromTheBuiltInList) {
