@@ -9,6 +9,7 @@
 #include "editors/banner/BannerScreens.h"
 #include "editors/banner/BannerTextEffects.h"
 #include "editors/banner/BannerTiming.h"
+#include "editors/banner/SameScreens.h"
 #include "support/RecordingUi.h"
 #include "support/TestFiles.h"
 
@@ -126,25 +127,7 @@ TEST_F(BannerEditorTest, SaveNewOpenShowsTheSameFields) {
   EXPECT_EQ(fields.background, (RgbColour{1, 2, 3}));
   EXPECT_EQ(fields.currentScreen, 1);
   EXPECT_EQ(fields.previousSize, (MovieSize{468, 60}));
-  for (int screen = 1; screen <= bannerScreenCount; ++screen) {
-    SCOPED_TRACE(screen);
-    const BannerScreen& a = saved.screen(screen);
-    const BannerScreen& b = fields.screen(screen);
-    EXPECT_EQ(b.active, a.active);
-    EXPECT_EQ(b.text, a.text);
-    EXPECT_EQ(b.transition, a.transition);
-    EXPECT_EQ(b.textEffect, a.textEffect);
-    EXPECT_EQ(b.link, a.link);
-    EXPECT_EQ(b.url, a.url);
-    for (auto [got, want] : {std::pair{b.transitionDuration, a.transitionDuration},
-                             {b.wait, a.wait},
-                             {b.effectDuration, a.effectDuration},
-                             {b.delay, a.delay},
-                             {b.hold, a.hold},
-                             {b.cleared, a.cleared},
-                             {b.total, a.total}})
-      EXPECT_NEAR(got, want, 1e-5);
-  }
+  test::expectSameScreens(saved, fields);
 }
 
 TEST_F(BannerEditorTest, EditPathOpensTheEditorTheEffectCallsFor) {
