@@ -49,7 +49,8 @@ class Editor {
   // True when the movie was saved.
   bool saveMovie();
   bool saveMovieAs();
-  void preview();
+  // The Preview menu item; an editor with checks of its own runs them first.
+  virtual void preview();
   void publish();
   void previewSettings();
   void about();
@@ -84,11 +85,13 @@ class Editor {
   MovieRecord* editorMovie() const;
   const PreviewServices& services() const { return services_; }
   EditorDesktop& desktop() const { return desktop_; }
+  // A movie read from a file becomes the editor's movie, unchanged, with its
+  // fields and title shown (Open, and the editors' built-in movies).
+  void takeOpenedMovie(MovieRecord& movie);
 
  private:
   bool save(bool forceDialog);
   void showNamedTitle();
-  void takeOpenedMovie(MovieRecord& movie);
   void showModel();
 
   int kind_;

@@ -151,8 +151,9 @@ void addLink(Model& model, const Owner& owner, const AnimationDialog& dialog) {
 }
 
 void resetDialogToDefaults(AnimationDialog& dialog) {
-  dialog.width = dialog.previousWidth = kWidth;
-  dialog.height = dialog.previousHeight = kHeight;
+  dialog.width = kWidth;
+  dialog.height = kHeight;
+  dialog.previousSize = {kWidth, kHeight};
   dialog.frameRate = kFrameRate;
   dialog.background = RgbColour{};
   dialog.imageFiles = {};
@@ -161,7 +162,7 @@ void resetDialogToDefaults(AnimationDialog& dialog) {
   dialog.imagesFound = 0;
   dialog.secondsPerImage = 1.0f;
   dialog.effect = kDuration;
-  dialog.pathType = pathStationary;
+  dialog.pathType = PathKind::stationary;
   dialog.pathPattern = patternForward;
   dialog.pathOn = true;
   dialog.revolutions = 1;
