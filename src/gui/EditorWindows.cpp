@@ -1,5 +1,6 @@
 #include "gui/EditorWindows.h"
 
+#include "gui/animation/AnimationEditorWindow.h"
 #include "gui/text/TextEditorWindow.h"
 #include "model/Kinds.h"
 
@@ -8,6 +9,7 @@ namespace vimbel::gui {
 EditorWindow* createEditorWindow(int editorKind, Launcher& launcher) {
   switch (editorKind) {
     case EditorKind::text: return new TextEditorWindow(launcher);
+    case EditorKind::animation: return new AnimationEditorWindow(launcher);
     default: return nullptr;
   }
 }

@@ -14,11 +14,17 @@ void FieldBindings::text(QLineEdit* box, std::string& field) {
        [box, &field] { box->setText(QString::fromStdString(field)); }});
 }
 
-void FieldBindings::wholeNumber(QLineEdit* box, const std::string& label, int& field) {
+void FieldBindings::wholeNumber(QLineEdit* box, const std::string& label, int& field,
+                                std::function<bool(int)> accept) {
   QObject::connect(box, &QLineEdit::textEdited, box, [this] { changed_(); });
   const auto show = [box, &field] { box->setText(QString::number(field)); };
-  addNumberBox(box, [this, box, label, &field, show] {
-    if (!readWholeNumberBox(box->text().toStdString(), label, field, ui_)) show();
+  addNumberBox(box, [this, box, label, &field, show, accept] {
+    int value = field;
+    if (!readWholeNumberBox(box->text().toStdString(), label, value, ui_) || (accept && !accept(value))) {
+      show();
+      return;
+    }
+    field = value;
   }, show);
 }
 

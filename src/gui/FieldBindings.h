@@ -23,7 +23,10 @@ class FieldBindings {
   FieldBindings(Ui& ui, std::function<void()> changed);
 
   void text(QLineEdit* box, std::string& field);
-  void wholeNumber(QLineEdit* box, const std::string& label, int& field);
+  // accept, when given, may refuse a number that parsed (after telling the
+  // user why); the box then shows the field's old value.
+  void wholeNumber(QLineEdit* box, const std::string& label, int& field,
+                   std::function<bool(int)> accept = {});
   void decimalNumber(QLineEdit* box, const std::string& label, float& field);
   void check(QAbstractButton* box, bool& field);
   // A list whose entry index is the field's value.

@@ -19,8 +19,8 @@ enum AnimationTab { movieTab, timingTab, scaleTab, opacityTab, rotateTab, pathTa
 
 enum SelectionMethod { selectOneByOne = 0, selectGroup = 1 };
 enum LoopsMode { loopsContinuous = 0, loopsCounted = 1 };
-enum EffectPattern { patternForward = 0, patternForwardReverse = 1 };
-enum RotationAxis { axisX = 0, axisY = 1, axisZ = 2 };
+enum AnimationPattern { patternForward = 0, patternForwardReverse = 1 };
+enum AnimationAxis { axisX = 0, axisY = 1, axisZ = 2 };
 
 // The address a new movie's link opens, and the example under the URL box.
 inline constexpr const char* defaultLinkUrl = "http://www.example.com/";

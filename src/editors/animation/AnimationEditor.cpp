@@ -68,17 +68,18 @@ void AnimationEditor::chooseImageForBox(int box) {
 
 void AnimationEditor::leaveImageBox(int box, const std::string& previous) {
   vimbel::leaveImageBox(session_, box, previous);
-  desktop().showFields();
 }
 
-void AnimationEditor::leaveSizeBox() { resizeMovie(fields.width, fields.height); }
-
-bool AnimationEditor::leaveFrameRateBox(int frameRate) { return setAnimationFrameRate(session_, frameRate); }
-
-void AnimationEditor::leaveTimingBox() {
-  markModified();
-  updateAnimationDurations(model(), fields);
+// Passing through the boxes without a new size changes nothing.
+void AnimationEditor::leaveSizeBox() {
+  if (MovieSize{fields.width, fields.height} != fields.previousSize) resizeMovie(fields.width, fields.height);
 }
+
+bool AnimationEditor::leaveFrameRateBox(int frameRate) {
+  return frameRate == fields.frameRate || setAnimationFrameRate(session_, frameRate);
+}
+
+void AnimationEditor::leaveTimingBox() { updateAnimationDurations(model(), fields); }
 
 void AnimationEditor::chooseLoopsMode(int mode) { vimbel::chooseLoopsMode(session_, mode); }
 

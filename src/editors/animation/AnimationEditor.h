@@ -29,16 +29,18 @@ class AnimationEditor : public Editor {
   // "Select files one by one" or "Select a group of files".
   void chooseSelectionMethod(int method);
   // The "..." button of an image box (0..9, firstFileBox, lastFileBox), and
-  // leaving a box the user typed in (`previous` is its text before the edit).
+  // leaving a box the user typed in (`previous` is its text before the edit;
+  // a refused text gives way to it in the field, and the caller shows the fields).
   void chooseImageForBox(int box);
   void leaveImageBox(int box, const std::string& previous);
 
   // Leaving the Width or Height box, with the values the boxes hold.
   void leaveSizeBox();
   // Leaving the frame-rate box; false (after a message) for a rate below 1,
-  // which leaves the field as it was.
+  // which leaves the field as it was. The same rate is no change.
   bool leaveFrameRateBox(int frameRate);
   // Leaving a duration, loops or seconds-per-image box: the totals follow.
+  // (Typing in the box is what marks the movie changed.)
   void leaveTimingBox();
   void chooseLoopsMode(int mode);
   // The background swatch; true when the user chose a colour.

@@ -7,14 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "editors/FontSizeList.h"
 #include "editors/text/TextEffects.h"
 #include "fonts/FontService.h"
-#include "gui/Artwork.h"
 #include "gui/ColourSwatch.h"
+#include "gui/FormParts.h"
 #include "gui/Launcher.h"
 #include "gui/ModelText.h"
 #include "gui/PathEditorWindow.h"
@@ -31,31 +30,6 @@ constexpr int sampleDelayMs = 50;
 
 const char* const tabNames[textTabCount] = {"&Movie", "T&iming", "&Scale", "&Opacity",
                                              "&Rotate", "P&ath", "Lin&k", "Specia&l"};
-
-QLineEdit* numberBox(const QString& name) {
-  auto* box = new QLineEdit;
-  box->setAccessibleName(name);
-  box->setMaximumWidth(90);
-  return box;
-}
-
-QWidget* page(QLayout* layout) {
-  auto* widget = new QWidget;
-  widget->setLayout(layout);
-  return widget;
-}
-
-QFormLayout* form() {
-  auto* layout = new QFormLayout;
-  layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  return layout;
-}
-
-QLabel* hint(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setForegroundRole(QPalette::PlaceholderText);
-  return label;
-}
 
 }  // namespace
 
@@ -242,20 +216,7 @@ QWidget* TextEditorWindow::buildTextArea() {
 
 QButtonGroup* TextEditorWindow::toolGroup(QLayout* row, const std::vector<std::pair<const char*, const char*>>& tools,
                                           bool exclusive) {
-  auto* group = new QButtonGroup(this);
-  group->setExclusive(exclusive);
-  int id = 0;
-  for (const auto& [picture, name] : tools) {
-    auto* button = new QToolButton;
-    button->setCheckable(true);
-    button->setIcon(QIcon(artwork(QString::fromLatin1(picture), QSize(20, 20))));
-    button->setIconSize(QSize(20, 20));
-    button->setToolTip(QString::fromLatin1(name));
-    button->setAccessibleName(QString::fromLatin1(name));
-    button->setAutoRaise(false);
-    group->addButton(button, id++);
-    row->addWidget(button);
-  }
+  QButtonGroup* group = gui::toolGroup(this, row, tools, exclusive);
   connect(group, &QButtonGroup::idClicked, this, [this] { editor_.markModified(); });
   return group;
 }

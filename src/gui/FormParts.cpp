@@ -1,0 +1,53 @@
+#include "gui/FormParts.h"
+
+#include <QToolButton>
+
+#include "gui/Artwork.h"
+
+namespace vimbel::gui {
+
+QLineEdit* numberBox(const QString& name) {
+  auto* box = new QLineEdit;
+  box->setAccessibleName(name);
+  box->setMaximumWidth(90);
+  return box;
+}
+
+QWidget* page(QLayout* layout) {
+  auto* widget = new QWidget;
+  widget->setLayout(layout);
+  return widget;
+}
+
+QFormLayout* form() {
+  auto* layout = new QFormLayout;
+  layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  return layout;
+}
+
+QLabel* hint(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setForegroundRole(QPalette::PlaceholderText);
+  return label;
+}
+
+QButtonGroup* toolGroup(QObject* owner, QLayout* row,
+                        const std::vector<std::pair<const char*, const char*>>& tools, bool exclusive) {
+  auto* group = new QButtonGroup(owner);
+  group->setExclusive(exclusive);
+  int id = 0;
+  for (const auto& [picture, name] : tools) {
+    auto* button = new QToolButton;
+    button->setCheckable(true);
+    button->setIcon(QIcon(artwork(QString::fromLatin1(picture), QSize(20, 20))));
+    button->setIconSize(QSize(20, 20));
+    button->setToolTip(QString::fromLatin1(name));
+    button->setAccessibleName(QString::fromLatin1(name));
+    button->setAutoRaise(false);
+    group->addButton(button, id++);
+    row->addWidget(button);
+  }
+  return group;
+}
+
+}  // namespace vimbel::gui

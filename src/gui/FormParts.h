@@ -1,0 +1,28 @@
+#pragma once
+// Small pieces the editor windows build their tabs from: number boxes, form
+// pages, grey hint lines and rows of picture tool buttons.
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <utility>
+#include <vector>
+
+namespace vimbel::gui {
+
+// A narrow box for a number; its accessible name lets tests and screen
+// readers find it.
+QLineEdit* numberBox(const QString& name);
+// A tab page laid out by `layout`.
+QWidget* page(QLayout* layout);
+// A form whose fields keep their natural width.
+QFormLayout* form();
+// A line of advice in the placeholder colour.
+QLabel* hint(const QString& text);
+// Checkable tool buttons with pictures of the artwork (name, tool tip), added
+// to `row`; ids count from 0.
+QButtonGroup* toolGroup(QObject* owner, QLayout* row,
+                        const std::vector<std::pair<const char*, const char*>>& tools, bool exclusive);
+
+}  // namespace vimbel::gui
