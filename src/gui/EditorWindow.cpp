@@ -2,13 +2,16 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "editors/Editor.h"
 #include "gui/AboutBox.h"
 #include "gui/Artwork.h"
 #include "gui/HelpAndHintsWindow.h"
 #include "gui/Launcher.h"
+#include "gui/FormParts.h"
 #include "gui/OpenButton.h"
+#include "gui/PathEditorWindow.h"
 #include "gui/PreviewSettingsWindow.h"
 #include "gui/PublishWindow.h"
 #include "preview/PreviewSettingsDialog.h"
@@ -63,6 +66,50 @@ PictureButton* EditorWindow::makeEditorOpenButton() {
   connect(button, &QAbstractButton::clicked, this, [this] { command(&Editor::openMovie); });
   return button;
 }
+
+QLineEdit* EditorWindow::wholeBox(const QString& label, int& field) {
+  QLineEdit* box = numberBox(label);
+  bindings_.wholeNumber(box, label.toStdString(), field);
+  return box;
+}
+
+QLineEdit* EditorWindow::decimalBox(const QString& label, float& field) {
+  QLineEdit* box = numberBox(label);
+  bindings_.decimalNumber(box, label.toStdString(), field);
+  return box;
+}
+
+QHBoxLayout* EditorWindow::commandButtons(std::function<void()> preview, std::function<void()> tabHelp) {
+  auto* buttons = new QHBoxLayout;
+  auto* help = new QPushButton(QStringLiteral("Hel&p"));
+  help->setToolTip(QStringLiteral("Help and hints for the tab shown"));
+  connect(help, &QPushButton::clicked, this, std::move(tabHelp));
+  auto* previewButton = new QPushButton(QStringLiteral("Pre&view"));
+  previewButton->setDefault(true);
+  connect(previewButton, &QPushButton::clicked, this, std::move(preview));
+  auto* close = new QPushButton(QStringLiteral("&Close"));
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(help);
+  buttons->addStretch(1);
+  buttons->addWidget(previewButton);
+  buttons->addWidget(close);
+  return buttons;
+}
+
+void EditorWindow::showPathEditor(PathEditor editor) {
+  bindings_.readAll();
+  const PreviewServices& services = launcher_.services();
+  PathEditorWindow window(std::move(editor), services.model, services.ui, this);
+  window.exec();
+}
+
+QWidget* EditorWindow::control(const QString& name) const {
+  for (QWidget* widget : findChildren<QWidget*>())
+    if (widget->accessibleName() == name) return widget;
+  return nullptr;
+}
+
+QLineEdit* EditorWindow::box(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
 
 void EditorWindow::openFile(const std::string& path) { editor().openMovieFile(path); }
 

@@ -4,7 +4,9 @@
 // Settings dialogs, help and closing. An editor kind derives from it, builds
 // its controls and binds them to its fields with bindings().
 
+#include <QHBoxLayout>
 #include <QMainWindow>
+#include <functional>
 #include <string>
 
 #include "editors/EditorDesktop.h"
@@ -12,6 +14,7 @@
 
 namespace vimbel {
 class Editor;
+class PathEditor;
 }
 
 namespace vimbel::gui {
@@ -30,6 +33,11 @@ class EditorWindow : public QMainWindow, public EditorDesktop {
   void openFile(const std::string& path);
   // The program ends: close without asking about unsaved changes.
   void closeWithoutAsking();
+
+  // The control with that accessible name (a number box by its label), for
+  // tests and screenshots.
+  QWidget* control(const QString& name) const;
+  QLineEdit* box(const QString& name) const;
 
   // EditorDesktop
   void showTitle(const std::string& title) override;
@@ -52,6 +60,14 @@ class EditorWindow : public QMainWindow, public EditorDesktop {
   void command(void (Editor::*run)());
   // The "..." button: Open.
   PictureButton* makeEditorOpenButton();
+  // Number boxes bound to their fields, named by their labels.
+  QLineEdit* wholeBox(const QString& label, int& field);
+  QLineEdit* decimalBox(const QString& label, float& field);
+  // The row under the tabs: Help (of the tab shown), then Preview (the
+  // default button) and Close.
+  QHBoxLayout* commandButtons(std::function<void()> preview, std::function<void()> tabHelp);
+  // The Path tab's Edit button: the path editor, modal; its OK writes the path.
+  void showPathEditor(PathEditor editor);
   // Whether the fields are being shown in the controls (no edit of the user's).
   bool showingFields() const { return showingFields_; }
   // Shows the fields that bindings() does not cover.

@@ -1,8 +1,10 @@
 #include "gui/FormParts.h"
 
+#include <QCheckBox>
 #include <QToolButton>
 
 #include "gui/Artwork.h"
+#include "gui/FieldBindings.h"
 
 namespace vimbel::gui {
 
@@ -48,6 +50,26 @@ QButtonGroup* toolGroup(QObject* owner, QLayout* row,
     row->addWidget(button);
   }
   return group;
+}
+
+QWidget* linkPage(FieldBindings& bindings, bool& on, std::string& url, std::string& target,
+                  const QString& urlExample) {
+  QFormLayout* layout = form();
+  layout->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+  auto* active = new QCheckBox(QStringLiteral("Link"));
+  bindings.check(active, on);
+  layout->addRow(active);
+  auto* urlBox = new QLineEdit;
+  urlBox->setAccessibleName(QStringLiteral("URL"));
+  bindings.text(urlBox, url);
+  layout->addRow(QStringLiteral("&URL"), urlBox);
+  layout->addRow(QString(), hint(urlExample));
+  auto* targetBox = new QLineEdit;
+  targetBox->setAccessibleName(QStringLiteral("Target Window"));
+  bindings.text(targetBox, target);
+  layout->addRow(QStringLiteral("Target &Window"), targetBox);
+  layout->addRow(QString(), hint(QStringLiteral("( _blank, _top, _parent, or window name)")));
+  return page(layout);
 }
 
 }  // namespace vimbel::gui

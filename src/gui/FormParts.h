@@ -6,10 +6,13 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace vimbel::gui {
+
+class FieldBindings;
 
 // A narrow box for a number; its accessible name lets tests and screen
 // readers find it.
@@ -24,5 +27,10 @@ QLabel* hint(const QString& text);
 // to `row`; ids count from 0.
 QButtonGroup* toolGroup(QObject* owner, QLayout* row,
                         const std::vector<std::pair<const char*, const char*>>& tools, bool exclusive);
+
+// The Link tab: the "Link" check box, the URL with an example line and the
+// target window with its hint.
+QWidget* linkPage(FieldBindings& bindings, bool& on, std::string& url, std::string& target,
+                  const QString& urlExample);
 
 }  // namespace vimbel::gui

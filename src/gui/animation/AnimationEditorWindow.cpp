@@ -14,7 +14,6 @@
 #include "gui/FormParts.h"
 #include "gui/Launcher.h"
 #include "gui/OpenButton.h"
-#include "gui/PathEditorWindow.h"
 #include "model/Kinds.h"
 
 namespace vimbel::gui {
@@ -56,23 +55,12 @@ AnimationEditorWindow::AnimationEditorWindow(Launcher& launcher)
   layout->addWidget(images);
   layout->addWidget(buildTabs(), 1);
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QPushButton(QStringLiteral("Hel&p"));
-  help->setToolTip(QStringLiteral("Help and hints for the tab shown"));
-  connect(help, &QPushButton::clicked, this, [this] { editor_.showTabHelp(); });
-  auto* preview = new QPushButton(QStringLiteral("Pre&view"));
-  preview->setDefault(true);
-  connect(preview, &QPushButton::clicked, this, [this] {
-    bindings().readAll();
-    editor_.previewButton();
-  });
-  auto* close = new QPushButton(QStringLiteral("&Close"));
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  buttons->addWidget(preview);
-  buttons->addWidget(close);
-  layout->addLayout(buttons);
+  layout->addLayout(commandButtons(
+      [this] {
+        bindings().readAll();
+        editor_.previewButton();
+      },
+      [this] { editor_.showTabHelp(); }));
   setCentralWidget(central);
 
   startEditor();
@@ -99,7 +87,7 @@ QWidget* AnimationEditorWindow::buildSelection() {
   auto* layout = new QGridLayout(group);
   selection_ = new QButtonGroup(this);
   auto* oneByOne = new QRadioButton(QStringLiteral("Select files one b&y one"));
-  auto* numbered = new QRadioButton(QStringLiteral("Select a gro&up of files"));
+  auto* numbered = new QRadioButton(QStringLiteral("Select a &group of files"));
   selection_->addButton(oneByOne, selectOneByOne);
   selection_->addButton(numbered, selectGroup);
   connect(selection_, &QButtonGroup::idClicked, this, [this](int method) {
@@ -203,18 +191,6 @@ QWidget* AnimationEditorWindow::buildTabs() {
   return tabs_;
 }
 
-QLineEdit* AnimationEditorWindow::wholeBox(const QString& label, int& field) {
-  QLineEdit* box = numberBox(label);
-  bindings().wholeNumber(box, label.toStdString(), field);
-  return box;
-}
-
-QLineEdit* AnimationEditorWindow::decimalBox(const QString& label, float& field) {
-  QLineEdit* box = numberBox(label);
-  bindings().decimalNumber(box, label.toStdString(), field);
-  return box;
-}
-
 // A box whose value goes into the totals: they follow when the user leaves it.
 QLineEdit* AnimationEditorWindow::timingBox(const QString& label, float& field) {
   QLineEdit* box = decimalBox(label, field);
@@ -247,7 +223,7 @@ QWidget* AnimationEditorWindow::movieTab() {
   for (QLineEdit* box : {width, height})
     connect(box, &QLineEdit::editingFinished, this, [this] { editor_.leaveSizeBox(); });
   layout->addRow(buddyLabel(QStringLiteral("&Width (pixels)"), width), width);
-  layout->addRow(buddyLabel(QStringLiteral("Hei&ght (pixels)"), height), height);
+  layout->addRow(buddyLabel(QStringLiteral("Height (pi&xels)"), height), height);
   QLineEdit* rate = numberBox(QStringLiteral("Frames per second"));
   bindings().wholeNumber(rate, "Frames per second", fields.frameRate,
                          [this](int frameRate) { return editor_.leaveFrameRateBox(frameRate); });
@@ -408,36 +384,10 @@ QWidget* AnimationEditorWindow::pathTab() {
 
 QWidget* AnimationEditorWindow::linkTab() {
   AnimationDialog& fields = editor_.fields;
-  QFormLayout* layout = form();
-  layout->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-  auto* active = new QCheckBox(QStringLiteral("Link"));
-  bindings().check(active, fields.linkOn);
-  layout->addRow(active);
-  auto* url = new QLineEdit;
-  url->setAccessibleName(QStringLiteral("URL"));
-  bindings().text(url, fields.url);
-  layout->addRow(buddyLabel(QStringLiteral("U&RL"), url), url);
-  layout->addRow(QString(), hint(QString::fromLatin1(linkUrlExample)));
-  auto* target = new QLineEdit;
-  target->setAccessibleName(QStringLiteral("Target Window"));
-  bindings().text(target, fields.targetWindow);
-  layout->addRow(buddyLabel(QStringLiteral("Target Windo&w"), target), target);
-  layout->addRow(QString(), hint(QStringLiteral("( _blank, _top, _parent, or window name)")));
-  return page(layout);
+  return linkPage(bindings(), fields.linkOn, fields.url, fields.targetWindow, QString::fromLatin1(linkUrlExample));
 }
 
-QWidget* AnimationEditorWindow::control(const QString& name) const {
-  for (QWidget* widget : findChildren<QWidget*>())
-    if (widget->accessibleName() == name) return widget;
-  return nullptr;
-}
-
-void AnimationEditorWindow::editPath() {
-  bindings().readAll();
-  const PreviewServices& services = launcher().services();
-  PathEditorWindow window(editor_.pathEditor(), services.model, services.ui, this);
-  window.exec();
-}
+void AnimationEditorWindow::editPath() { showPathEditor(editor_.pathEditor()); }
 
 void AnimationEditorWindow::selectFirstTab() { tabs_->setCurrentIndex(0); }
 

@@ -31,8 +31,6 @@ class AnimationEditorWindow : public EditorWindow {
   QLineEdit& imageBox(int box) { return *imageBoxes_[box]; }
   PictureButton& imageButton(int box) { return *imageButtons_[box]; }
   QAbstractButton& selectionButton(int method) { return *selection_->button(method); }
-  // The control with that accessible name, for tests and screenshots.
-  QWidget* control(const QString& name) const;
   // Opens the path editor of the path type, as the Path tab's Edit button does.
   void editPath();
 
@@ -55,8 +53,6 @@ class AnimationEditorWindow : public EditorWindow {
   QWidget* pathTab();
   QWidget* linkTab();
   void addImageBox(int box);
-  QLineEdit* wholeBox(const QString& label, int& field);
-  QLineEdit* decimalBox(const QString& label, float& field);
   QLineEdit* timingBox(const QString& label, float& field);
   QLineEdit* readOnlyBox(const QString& name);
   QComboBox* patternList(int& field);

@@ -16,7 +16,6 @@
 #include "gui/FormParts.h"
 #include "gui/Launcher.h"
 #include "gui/ModelText.h"
-#include "gui/PathEditorWindow.h"
 #include "gui/PictureButton.h"
 #include "gui/text/FontSample.h"
 #include "model/Kinds.h"
@@ -46,20 +45,7 @@ TextEditorWindow::TextEditorWindow(Launcher& launcher)
   layout->addWidget(buildEffectChooser());
   layout->addWidget(buildTabs(), 1);
 
-  auto* buttons = new QHBoxLayout;
-  auto* preview = new QPushButton(QStringLiteral("Pre&view"));
-  preview->setDefault(true);
-  connect(preview, &QPushButton::clicked, this, [this] { command(&Editor::preview); });
-  auto* help = new QPushButton(QStringLiteral("Hel&p"));
-  help->setToolTip(QStringLiteral("Help and hints for the tab shown"));
-  connect(help, &QPushButton::clicked, this, [this] { editor_.showTabHelp(); });
-  auto* close = new QPushButton(QStringLiteral("&Close"));
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  buttons->addWidget(preview);
-  buttons->addWidget(close);
-  layout->addLayout(buttons);
+  layout->addLayout(commandButtons([this] { command(&Editor::preview); }, [this] { editor_.showTabHelp(); }));
   setCentralWidget(central);
 
   startEditor();
@@ -252,18 +238,6 @@ QWidget* TextEditorWindow::buildTabs() {
   return tabs_;
 }
 
-QLineEdit* TextEditorWindow::wholeBox(const QString& label, int& field) {
-  QLineEdit* box = numberBox(label);
-  bindings().wholeNumber(box, label.toStdString(), field);
-  return box;
-}
-
-QLineEdit* TextEditorWindow::decimalBox(const QString& label, float& field) {
-  QLineEdit* box = numberBox(label);
-  bindings().decimalNumber(box, label.toStdString(), field);
-  return box;
-}
-
 QComboBox* TextEditorWindow::patternList(EffectPattern& field) {
   auto* list = new QComboBox;
   list->addItems({QStringLiteral("Forward"), QStringLiteral("Forward/Reverse")});
@@ -379,22 +353,8 @@ QWidget* TextEditorWindow::pathTab() {
 
 QWidget* TextEditorWindow::linkTab() {
   TextDialogFields& fields = editor_.fields;
-  QFormLayout* layout = form();
-  layout->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-  auto* active = new QCheckBox(QStringLiteral("Link"));
-  bindings().check(active, fields.link);
-  layout->addRow(active);
-  auto* url = new QLineEdit;
-  url->setAccessibleName(QStringLiteral("URL"));
-  bindings().text(url, fields.linkUrl);
-  layout->addRow(QStringLiteral("&URL"), url);
-  layout->addRow(QString(), hint(QStringLiteral("Example: http://www.example.com/")));
-  auto* target = new QLineEdit;
-  target->setAccessibleName(QStringLiteral("Target Window"));
-  bindings().text(target, fields.linkTarget);
-  layout->addRow(QStringLiteral("Target &Window"), target);
-  layout->addRow(QString(), hint(QStringLiteral("( _blank, _top, _parent, or window name)")));
-  return page(layout);
+  return linkPage(bindings(), fields.link, fields.linkUrl, fields.linkTarget,
+                  QStringLiteral("Example: http://www.example.com/"));
 }
 
 QWidget* TextEditorWindow::specialTab() {
@@ -414,12 +374,6 @@ QWidget* TextEditorWindow::specialTab() {
   return page(layout);
 }
 
-QLineEdit* TextEditorWindow::box(const QString& name) const {
-  for (QLineEdit* box : findChildren<QLineEdit*>())
-    if (box->accessibleName() == name) return box;
-  return nullptr;
-}
-
 void TextEditorWindow::chooseColour(bool (TextEditor::*choose)()) {
   bindings().readAll();
   if ((editor_.*choose)()) showOwnFields();
@@ -428,12 +382,7 @@ void TextEditorWindow::chooseColour(bool (TextEditor::*choose)()) {
 
 void TextEditorWindow::restartSample() { sampleTimer_.start(); }
 
-void TextEditorWindow::editPath() {
-  bindings().readAll();
-  const PreviewServices& services = launcher().services();
-  PathEditorWindow window(editor_.pathEditor(), services.model, services.ui, this);
-  window.exec();
-}
+void TextEditorWindow::editPath() { showPathEditor(editor_.pathEditor()); }
 
 void TextEditorWindow::selectFirstTab() { tabs_->setCurrentIndex(0); }
 

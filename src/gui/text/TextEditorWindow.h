@@ -26,8 +26,6 @@ class TextEditorWindow : public EditorWindow {
   TextEditor& textEditor() { return editor_; }
   QTabWidget& tabs() { return *tabs_; }
   QPlainTextEdit& textBox() { return *textBox_; }
-  // The number box with that accessible name, for tests and screenshots.
-  QLineEdit* box(const QString& name) const;
   // Opens the path editor of the path type, as the Path tab's Edit button does.
   void editPath();
 
@@ -48,8 +46,6 @@ class TextEditorWindow : public EditorWindow {
   QWidget* pathTab();
   QWidget* linkTab();
   QWidget* specialTab();
-  QLineEdit* wholeBox(const QString& label, int& field);
-  QLineEdit* decimalBox(const QString& label, float& field);
   QComboBox* patternList(EffectPattern& field);
   QButtonGroup* toolGroup(QLayout* row, const std::vector<std::pair<const char*, const char*>>& tools,
                           bool exclusive);

@@ -47,7 +47,7 @@ class AnimationEditorWindowTest : public ::testing::Test, test::WithGuiApplicati
     QTest::keyClicks(box, text);
     QMetaObject::invokeMethod(box, "editingFinished");
   }
-  QLineEdit* box(const QString& name) { return qobject_cast<QLineEdit*>(window().control(name)); }
+  QLineEdit* box(const QString& name) { return window().box(name); }
 
   // The "..." button of a box, with the file the file dialog answers.
   void chooseFile(int imageBox, const std::filesystem::path& file) {
