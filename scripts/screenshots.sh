@@ -2,11 +2,13 @@
 # Takes screenshots of the desktop program's windows under a private Xvfb
 # display with a window manager: the launcher, the About box, the Text editor
 # on each tab, the three path editors, the Preview Settings and Publish
-# dialogs and the player window playing a movie.
+# dialogs, the player window playing a movie, and the Animation editor on each
+# tab with a numbered group of pictures chosen, then playing it.
 #
 #   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]     (defaults: build, build/screenshots)
 #
-# Needs Xvfb, openbox, xdotool and ImageMagick's import (scripts/setup-debian.sh installs them).
+# Needs Xvfb, openbox, xdotool and ImageMagick's import and convert
+# (scripts/setup-debian.sh installs them).
 set -eu
 build=${1:-build}
 out=${2:-$build/screenshots}
@@ -76,6 +78,39 @@ start_session
 shot "Tavro Vimbel Launcher" launcher
 keys "Tavro Vimbel Launcher" alt+h a
 shot "About Tavro Vimbels" about
+stop_session
+
+# The Animation editor (the launcher's first button) with a numbered group:
+# wave3, wave4, wave7, wave9 and wave14 of a ball crossing a colour ramp.
+pictures="$home/pictures"
+mkdir -p "$pictures"
+for number in 3 4 7 9 14; do
+  x=$((number * 9 + 10))
+  convert -size 160x120 gradient:gold-navy -fill crimson -draw "circle $x,60 $((x + 14)),60" \
+    -colors 64 "$pictures/wave$number.gif"
+done
+animation_tabs=(movie timing scale opacity rotate path link)
+animation_mnemonics=(alt+m alt+i alt+s alt+o alt+r alt+a alt+k)
+start_session
+keys "Tavro Vimbel Launcher" Return
+shot "Animation Vimbel" animation-editor-one-by-one
+keys "Animation Vimbel" alt+g alt+t
+xdotool type --delay 20 "$pictures/wave3.gif"
+keys "Animation Vimbel" Tab alt+l
+xdotool type --delay 20 "$pictures/wave14.gif"
+keys "Animation Vimbel" Tab
+# Five pictures of 0.4 seconds fill the two seconds of the effect; the ball
+# also moves on a straight path.
+keys "Animation Vimbel" alt+i alt+d ctrl+a
+xdotool type --delay 20 "0.4"
+keys "Animation Vimbel" Tab alt+a alt+y Down
+for index in "${!animation_tabs[@]}"; do
+  keys "Animation Vimbel" "${animation_mnemonics[$index]}"
+  shot "Animation Vimbel" "animation-editor-${animation_tabs[$index]}"
+done
+keys "Animation Vimbel" alt+v
+sleep 2
+shot "Tavro Vimbel Player" animation-player-playing
 stop_session
 
 tabs=(movie timing scale opacity rotate path link special)

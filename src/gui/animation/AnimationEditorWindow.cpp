@@ -86,7 +86,7 @@ QWidget* AnimationEditorWindow::buildSelection() {
   auto* group = new QGroupBox(QStringLiteral("Selection Method"));
   auto* layout = new QGridLayout(group);
   selection_ = new QButtonGroup(this);
-  auto* oneByOne = new QRadioButton(QStringLiteral("Select files one b&y one"));
+  auto* oneByOne = new QRadioButton(QStringLiteral("Select files o&ne by one"));
   auto* numbered = new QRadioButton(QStringLiteral("Select a &group of files"));
   selection_->addButton(oneByOne, selectOneByOne);
   selection_->addButton(numbered, selectGroup);
@@ -243,7 +243,7 @@ QWidget* AnimationEditorWindow::timingTab() {
 
   QFormLayout* sequence = form();
   QLineEdit* seconds = timingBox(QStringLiteral("Seconds per Image"), fields.secondsPerImage);
-  sequence->addRow(buddyLabel(QStringLiteral("Seco&nds per Image"), seconds), seconds);
+  sequence->addRow(buddyLabel(QStringLiteral("Secon&ds per Image"), seconds), seconds);
   auto* loopsMode = new QButtonGroup(this);
   auto* continuous = new QRadioButton(QStringLiteral("Continuous"));
   auto* counted = new QRadioButton;

@@ -104,6 +104,12 @@ TEST_F(AnimationEditorWindowTest, TabsBindTheirFields) {
   }
   EXPECT_TRUE(model.movieModified);
   EXPECT_EQ(box("Total Animation Duration")->text(), "3.5");
+  // A frame rate below 1 is refused, and the box shows the rate it keeps.
+  window().tabs().setCurrentIndex(movieTab);
+  typeInto(box("Frames per second"), "0");
+  EXPECT_EQ(fields().frameRate, 15);
+  EXPECT_EQ(box("Frames per second")->text(), "15");
+  EXPECT_EQ(ui.texts("notice"), std::vector<std::string>{"The frame rate must be at least 1 frame per second."});
 
   // Check boxes, radios, lists and the axis buttons, and the way back.
   window().tabs().setCurrentIndex(timingTab);
