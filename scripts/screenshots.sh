@@ -3,7 +3,8 @@
 # display with a window manager: the launcher, the About box, the Text editor
 # on each tab, the three path editors, the Preview Settings and Publish
 # dialogs, the player window playing a movie, and the Animation editor on each
-# tab with a numbered group of pictures chosen, then playing it.
+# tab with a numbered group of pictures chosen, then playing it, and its two
+# built-in animations playing.
 #
 #   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]     (defaults: build, build/screenshots)
 #
@@ -111,6 +112,19 @@ done
 keys "Animation Vimbel" alt+v
 sleep 2
 shot "Tavro Vimbel Player" animation-player-playing
+stop_session
+# The two built-in animations, chosen in the list and previewed.
+start_session
+keys "Tavro Vimbel Launcher" Return
+keys "Animation Vimbel" alt+b Down
+shot "Animation Vimbel - a-caveman.tv1" animation-editor-caveman
+keys "Animation Vimbel - a-caveman.tv1" alt+v
+sleep 2
+shot "Tavro Vimbel Player" animation-player-caveman
+keys "Animation Vimbel - a-caveman.tv1" alt+b Down
+keys "Animation Vimbel - a-wakebrd.tv1" alt+v
+sleep 2
+shot "Tavro Vimbel Player" animation-player-wakeboard
 stop_session
 
 tabs=(movie timing scale opacity rotate path link special)
