@@ -1,6 +1,7 @@
 #!/bin/sh
 # End to end on an X display (run under xvfb-run): vimbel opens the movie file
-# given on its command line in the Text editor, and quits cleanly once its
+# given on its command line in the editor of its kind (.tv1 the Animation
+# editor, .tv3 the Text editor), and quits cleanly once its
 # windows are closed the way a user closes them: the editor's Close button,
 # then Escape in the launcher and "y" to its "Exit?" question.
 #
@@ -35,11 +36,16 @@ press() {
   xdotool windowfocus --sync "$1" && sleep 0.3 && xdotool key "$2"
 }
 
+case "$movie" in
+  *.tv1) title="Animation Vimbel - $(basename "$movie")" ;;
+  *) title="Text Vimbel - $(basename "$movie")" ;;
+esac
+
 "$vimbel" "$movie" &
 pid=$!
-editor=$(window "Text Vimbel - $(basename "$movie")") || { kill "$pid"; exit 1; }
+editor=$(window "$title") || { kill "$pid"; exit 1; }
 press "$editor" alt+c
-gone "Text Vimbel - $(basename "$movie")" || { kill "$pid"; exit 1; }
+gone "$title" || { kill "$pid"; exit 1; }
 launcher=$(window "Tavro Vimbel Launcher") || { kill "$pid"; exit 1; }
 press "$launcher" Escape
 question=$(window "Question") || { kill "$pid"; exit 1; }
