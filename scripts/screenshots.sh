@@ -1,10 +1,10 @@
 #!/bin/bash
 # Takes screenshots of the desktop program's windows under a private Xvfb
 # display with a window manager: the launcher, the About box, the Text editor
-# on each tab, the three path editors, the Preview Settings and Publish
-# dialogs, the player window playing a movie, and the Animation editor on each
-# tab with a numbered group of pictures chosen, then playing it, and its two
-# built-in animations playing.
+# on each tab, the three path editors, the Preview Settings, Publish and
+# Export dialogs, the player window playing a movie, and the Animation editor
+# on each tab with a numbered group of pictures chosen, then playing it, and
+# its two built-in animations playing.
 #
 #   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]     (defaults: build, build/screenshots)
 #
@@ -152,6 +152,9 @@ keys "Preview Settings" Escape
 keys "Text Vimbel" alt+f u
 shot "Publish" publish
 keys "Publish" Escape
+keys "Text Vimbel" alt+f e
+shot "Export" export
+keys "Export" Escape
 keys "Text Vimbel" alt+v
 sleep 1.5
 shot "Tavro Vimbel Player" player-playing

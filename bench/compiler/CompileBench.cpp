@@ -23,6 +23,7 @@ class SilentUi : public Ui {
   }
   std::optional<std::string> openFile(const FileDialogRequest&) override { return {}; }
   std::optional<std::string> saveFile(const FileDialogRequest&) override { return {}; }
+  std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return {}; }
   std::optional<RgbColour> chooseColour(const RgbColour&) override { return {}; }
   void openAddress(const std::string&) override {}
 };

@@ -5,11 +5,13 @@
 #include "app/Settings.h"
 #include "editors/EditorDesktop.h"
 #include "editors/EditorKinds.h"
+#include "export/ExportSource.h"
 #include "files/MovieFile.h"
 #include "files/MovieFileDialogs.h"
 #include "files/Relink.h"
 #include "model/Model.h"
 #include "preview/PublishDialog.h"
+#include "preview/PublishSettings.h"
 
 namespace vimbel {
 
@@ -148,6 +150,26 @@ void Editor::publish() {
   std::optional<PublishDialog> dialog =
       PublishDialog::open(model(), services_.settings, services_.ui, publisher, movieName_, kind_);
   if (dialog) desktop_.runPublishDialog(*dialog);
+}
+
+// Where an export goes unless the user says otherwise: the name and folder
+// the movie is published under, else those of its movie file.
+std::string Editor::suggestedExportPath(const MovieRecord& movie) const {
+  const PublishSettings publish = publishSettingsOf(movie);
+  const std::filesystem::path file(movie.filePath);
+  std::string name = publish.publishName, folder = publish.publishFolder;
+  if (name.empty()) name = file.empty() ? model().currentMovieName : file.stem().string();
+  if (folder.empty()) folder = file.empty() ? services_.settings.publishFolderPath : file.parent_path().string();
+  return (std::filesystem::path(folder) / name).string();
+}
+
+void Editor::exportMovie() {
+  dialogToModel();
+  const PreviewResult result = previewOrPublish(services_, previewType, movieName_, kind_);
+  const MovieRecord* movie = editorMovie();
+  if (!result.player || movie == nullptr) return;
+  desktop_.runExportDialog(
+      {result.player->moviePath, publishSettingsOf(*movie).htmlLoop == 1, suggestedExportPath(*movie)});
 }
 
 void Editor::previewSettings() { desktop_.runPreviewSettings(); }

@@ -52,6 +52,8 @@ class Editor {
   // The Preview menu item; an editor with checks of its own runs them first.
   virtual void preview();
   void publish();
+  // Compiles the movie as Preview does and shows the Export dialog on it.
+  void exportMovie();
   void previewSettings();
   void about();
   // The Close button, the window's close and Exit. False when the user
@@ -91,6 +93,7 @@ class Editor {
 
  private:
   bool save(bool forceDialog);
+  std::string suggestedExportPath(const MovieRecord& movie) const;
   void showNamedTitle();
   void showModel();
 

@@ -11,6 +11,9 @@ namespace vimbel {
 
 class PublishDialog;
 struct PlayerRequest;
+namespace exporting {
+struct ExportSource;
+}
 
 class EditorDesktop {
  public:
@@ -27,6 +30,8 @@ class EditorDesktop {
   virtual void playPreview(const PlayerRequest& request) = 0;
   // Shows the Publish dialog over the editor and returns when it is closed.
   virtual void runPublishDialog(PublishDialog& dialog) = 0;
+  // Shows the Export dialog over the editor and returns when it is closed.
+  virtual void runExportDialog(const exporting::ExportSource& source) = 0;
   // Shows the Preview Settings dialog modally.
   virtual void runPreviewSettings() = 0;
   // Shows the About box modally.

@@ -13,6 +13,7 @@
 #include "gui/OpenButton.h"
 #include "gui/PathEditorWindow.h"
 #include "gui/PreviewSettingsWindow.h"
+#include "gui/export/ExportWindow.h"
 #include "gui/PublishWindow.h"
 #include "preview/PreviewSettingsDialog.h"
 
@@ -47,6 +48,7 @@ void EditorWindow::buildMenus() {
   file->addSeparator();
   file->addAction(QStringLiteral("&Preview"), QKeySequence(Qt::Key_F5), this, [this] { command(&Editor::preview); });
   file->addAction(QStringLiteral("P&ublish"), this, [this] { command(&Editor::publish); });
+  file->addAction(QStringLiteral("&Export\u2026"), this, [this] { command(&Editor::exportMovie); });
   file->addSeparator();
   file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -147,6 +149,12 @@ void EditorWindow::playPreview(const PlayerRequest& request) { launcher_.playerW
 
 void EditorWindow::runPublishDialog(PublishDialog& dialog) {
   PublishWindow window(dialog, this);
+  window.exec();
+}
+
+void EditorWindow::runExportDialog(const exporting::ExportSource& source) {
+  exporting::ExportDialog dialog(source, launcher_.services().ui);
+  ExportWindow window(dialog, this);
   window.exec();
 }
 

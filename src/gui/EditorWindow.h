@@ -1,7 +1,7 @@
 #pragma once
 // The window every editor shares: the File, Edit and Help menus bound to the
-// framework's commands, the title, the player window, the Publish and Preview
-// Settings dialogs, help and closing. An editor kind derives from it, builds
+// framework's commands, the title, the player window, the Publish, Export and
+// Preview Settings dialogs, help and closing. An editor kind derives from it, builds
 // its controls and binds them to its fields with bindings().
 
 #include <QHBoxLayout>
@@ -44,6 +44,7 @@ class EditorWindow : public QMainWindow, public EditorDesktop {
   void showFields() override;
   void playPreview(const PlayerRequest& request) override;
   void runPublishDialog(PublishDialog& dialog) override;
+  void runExportDialog(const exporting::ExportSource& source) override;
   void runPreviewSettings() override;
   void runAbout() override;
   void showHelp(const std::string& caption, const std::string& text) override;

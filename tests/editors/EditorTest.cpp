@@ -190,6 +190,25 @@ TEST_F(EditorTest, PreviewCopiesTheFieldsAndPlays) {
   EXPECT_FALSE(model.movieModified);
 }
 
+TEST_F(EditorTest, ExportCompilesTheFieldsAndOffersTheMoviesName) {
+  editor.fields.text = "Hi";
+  model.currentMovieName = "hello";
+  editor.exportMovie();
+  EXPECT_EQ(model.findObject(textObjectName)->looks[0].text, "Hi");
+  EXPECT_TRUE(desktop.previews.empty());
+  ASSERT_EQ(desktop.exports.size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(desktop.exports[0].swfPath));
+  EXPECT_TRUE(desktop.exports[0].loop);
+  EXPECT_EQ(desktop.exports[0].suggestedPath, (install / "hello").string());
+
+  // A saved movie offers its file's name and folder.
+  fs::create_directories(install / "movies");
+  ui.saveResults.push_back(moviePath("movies/greeting.tv3"));
+  ASSERT_TRUE(editor.saveMovieAs());
+  editor.exportMovie();
+  EXPECT_EQ(desktop.exports.back().suggestedPath, (install / "movies" / "greeting").string());
+}
+
 TEST(EditorKinds, Titles) {
   EXPECT_EQ(untitledEditorTitle(1), "Banner Ad Vimbel");
   EXPECT_EQ(namedEditorTitle(1, "/home/me/ads/summer.tv2"), "Banner Ad Vimbel - summer.tv2");

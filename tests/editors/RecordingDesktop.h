@@ -7,6 +7,7 @@
 
 #include "editors/EditorDesktop.h"
 #include "editors/HelpWindow.h"
+#include "export/ExportSource.h"
 #include "preview/PreviewOrPublish.h"
 
 namespace vimbel::test {
@@ -18,6 +19,7 @@ class RecordingDesktop : public EditorDesktop {
   int fieldShows = 0;
   std::vector<PlayerRequest> previews;
   int publishDialogs = 0;
+  std::vector<exporting::ExportSource> exports;
   HelpWindow help;
   int helpWindowsCreated = 0;
   bool closed = false;
@@ -27,6 +29,7 @@ class RecordingDesktop : public EditorDesktop {
   void showFields() override { ++fieldShows; }
   void playPreview(const PlayerRequest& request) override { previews.push_back(request); }
   void runPublishDialog(PublishDialog&) override { ++publishDialogs; }
+  void runExportDialog(const exporting::ExportSource& source) override { exports.push_back(source); }
   void runPreviewSettings() override {}
   void runAbout() override {}
   void showHelp(const std::string& caption, const std::string& text) override {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "player/Player.h"
@@ -29,6 +30,13 @@ QImage ourFrame(const std::filesystem::path& swf, int frame) {
   EXPECT_TRUE(player.load(swf)) << player.error();
   for (int shown = 1; shown < frame; ++shown) player.tick();
   return player.renderImage(1.0);
+}
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 std::array<double, 3> meanDifference(const QImage& a, const QImage& b) {

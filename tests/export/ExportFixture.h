@@ -26,6 +26,9 @@ std::filesystem::path publishSlideShowSwf(const std::filesystem::path& folder);
 // Our player's picture after it played `frame` frames (1-based) of the SWF.
 QImage ourFrame(const std::filesystem::path& swf, int frame);
 
+// The names of the entries of a folder, sorted.
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder);
+
 // The mean absolute difference of each colour channel (red, green, blue).
 std::array<double, 3> meanDifference(const QImage& a, const QImage& b);
 

@@ -32,13 +32,6 @@ std::shared_ptr<const player::Movie> movingSquare(int width, int height, int fra
   return writer.read();
 }
 
-std::vector<fs::path> filesIn(const fs::path& folder) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 TEST(GifDelays, CarryTheRemainderSoTheTotalTimeIsRight) {
   for (const double rate : {10.0, 12.0, 7.5, 24.0, 29.97265625, 60.0}) {
     int total = 0;
@@ -60,7 +53,7 @@ TEST(PngFrames, WritesTheChosenFramesAtTheChosenLevel) {
   const auto movie = movingSquare(40, 20, 4);
   const ExportOutcome outcome = exportPngFrames(movie, dir / "frames", {1, 3}, 9, nullptr);
   ASSERT_TRUE(outcome.ok()) << outcome.error;
-  EXPECT_EQ(filesIn(dir / "frames"), (std::vector<fs::path>{"frame-0001.png", "frame-0003.png"}));
+  EXPECT_EQ(test::filesIn(dir / "frames"), (std::vector<fs::path>{"frame-0001.png", "frame-0003.png"}));
   const QImage third((dir / "frames" / "frame-0003.png").c_str());
   EXPECT_EQ(third.pixelColor(5, 1), QColor(255, 0, 0));
   EXPECT_EQ(third.pixelColor(3, 1), QColor(255, 255, 255));
@@ -135,7 +128,7 @@ TEST(ExportFailures, AreToldAndLeaveNoFile) {
     const ExportOutcome outcome = c.run();
     EXPECT_EQ(outcome.status, c.status) << c.what;
     EXPECT_EQ(outcome.error, c.error) << c.what;
-    EXPECT_EQ(filesIn(dir.path()), std::vector<fs::path>{}) << c.what;
+    EXPECT_EQ(test::filesIn(dir.path()), std::vector<fs::path>{}) << c.what;
   }
 }
 
