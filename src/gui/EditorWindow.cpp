@@ -98,10 +98,10 @@ QHBoxLayout* EditorWindow::commandButtons(std::function<void()> preview, std::fu
   return buttons;
 }
 
-void EditorWindow::showPathEditor(PathEditor editor) {
+void EditorWindow::showPathEditor(const std::function<PathEditor()>& makeEditor) {
   bindings_.readAll();
   const PreviewServices& services = launcher_.services();
-  PathEditorWindow window(std::move(editor), services.model, services.ui, this);
+  PathEditorWindow window(makeEditor(), services.model, services.ui, this);
   window.exec();
 }
 

@@ -68,7 +68,9 @@ class EditorWindow : public QMainWindow, public EditorDesktop {
   // default button) and Close.
   QHBoxLayout* commandButtons(std::function<void()> preview, std::function<void()> tabHelp);
   // The Path tab's Edit button: the path editor, modal; its OK writes the path.
-  void showPathEditor(PathEditor editor);
+  // The editor is made once the controls are read, so that it is of the path
+  // type the list shows now.
+  void showPathEditor(const std::function<PathEditor()>& makeEditor);
   // Whether the fields are being shown in the controls (no edit of the user's).
   bool showingFields() const { return showingFields_; }
   // Shows the fields that bindings() does not cover.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Settings.h"
 #include "gui/GuiTestApplication.h"
@@ -104,6 +107,27 @@ TEST_F(TextEditorWindowTest, HelpTwiceShowsOneWindowWithTheSecondCaption) {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (dynamic_cast<HelpAndHintsWindow*>(widget) && widget->isVisible()) ++helpWindows;
   EXPECT_EQ(helpWindows, 1);
+}
+
+TEST_F(TextEditorWindowTest, EditOpensThePathEditorOfTheTypeJustChosen) {
+  window().tabs().setCurrentIndex(5);
+  QComboBox* type = nullptr;
+  for (QComboBox* list : window().findChildren<QComboBox*>())
+    if (list->itemText(0) == "Stationary") type = list;
+  ASSERT_NE(type, nullptr);
+  type->setFocus();
+  QTest::keyClick(type, Qt::Key_Down);
+  ASSERT_EQ(type->currentText(), "Straight");
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      shown = dialog->windowTitle();
+      dialog->close();
+    }
+  });
+  for (QPushButton* button : window().findChildren<QPushButton*>())
+    if (button->text() == "E&dit" && button->isVisible()) button->click();
+  EXPECT_EQ(shown.toStdString(), "Straight Path Effect");
 }
 
 TEST_F(TextEditorWindowTest, ABoxThatDoesNotParseIsRefusedAndKeepsItsValue) {

@@ -387,7 +387,9 @@ QWidget* AnimationEditorWindow::linkTab() {
   return linkPage(bindings(), fields.linkOn, fields.url, fields.targetWindow, QString::fromLatin1(linkUrlExample));
 }
 
-void AnimationEditorWindow::editPath() { showPathEditor(editor_.pathEditor()); }
+void AnimationEditorWindow::editPath() {
+  showPathEditor([this] { return editor_.pathEditor(); });
+}
 
 void AnimationEditorWindow::selectFirstTab() { tabs_->setCurrentIndex(0); }
 

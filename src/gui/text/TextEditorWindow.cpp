@@ -382,7 +382,9 @@ void TextEditorWindow::chooseColour(bool (TextEditor::*choose)()) {
 
 void TextEditorWindow::restartSample() { sampleTimer_.start(); }
 
-void TextEditorWindow::editPath() { showPathEditor(editor_.pathEditor()); }
+void TextEditorWindow::editPath() {
+  showPathEditor([this] { return editor_.pathEditor(); });
+}
 
 void TextEditorWindow::selectFirstTab() { tabs_->setCurrentIndex(0); }
 
