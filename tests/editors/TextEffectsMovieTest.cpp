@@ -3,8 +3,11 @@
 // spread over the movie look the same in our player and in the independent
 // one (mean difference per channel at most 3, no blobs). Both pictures of each
 // frame are kept in test-tmp/player-compare/ of the build tree for a look.
+// Ripple's letters also stay on screen until the last one has rippled.
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <QImage>
 
@@ -58,28 +61,62 @@ std::vector<int> framesToCompare(int frameCount) {
 
 class TextEffectsMovie : public ::testing::TestWithParam<int> {};
 
-TEST_P(TextEffectsMovie, PlaysAlikeInBothPlayers) {
-  if (!fs::exists(test::swfToolsFolder() / "swf-render")) GTEST_SKIP() << "swf-render is not installed";
-  const int index = GetParam();
+// "Hello" with the built-in effect of that index, published into the folder
+// as a user publishes it; the SWF's path, or nothing (with a failure).
+std::optional<fs::path> publishedEffect(int index, const fs::path& folder) {
   const std::string name = fileNameOf(textEffectNames[static_cast<std::size_t>(index)]);
-  test::TempDir dir;
   Model model;
   Settings settings;
-  settings.installDirectory = dir.path().string();
+  settings.installDirectory = folder.string();
   settings.autosave = 0;
   test::RecordingUi ui;
   RandomSource random{7};
   PublishingDesktop desktop;
-  desktop.folder = dir.path().string();
+  desktop.folder = folder.string();
   desktop.name = name;
   TextEditor editor({model, settings, ui, random}, desktop);
   editor.start();
   editor.fields.text = "Hello";
   editor.applyTextEffect(index);
-  ASSERT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(ui.messages.empty());
   editor.publish();
-  ASSERT_TRUE(desktop.published) << (ui.messages.empty() ? "" : ui.messages.back().text);
-  const fs::path swf = dir / (name + ".swf");
+  if (!desktop.published) {
+    ADD_FAILURE() << (ui.messages.empty() ? "not published" : ui.messages.back().text);
+    return std::nullopt;
+  }
+  return folder / (name + ".swf");
+}
+
+// The pixels of a picture that are not its background colour.
+int drawnPixels(const QImage& picture) {
+  int drawn = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) drawn += picture.pixel(x, y) != picture.pixel(0, 0) ? 1 : 0;
+  return drawn;
+}
+
+TEST(TextEffectsMovieRipple, LettersStayOnScreenUntilTheLastHasRippled) {
+  test::TempDir dir;
+  const auto swf = publishedEffect(7, dir.path());
+  ASSERT_TRUE(swf);
+  player::Player player;
+  ASSERT_TRUE(player.load(*swf)) << player.error();
+  // 10 frames a second, a 2-second ripple per letter, the last letter 0.8 s
+  // after the first: the letters are there up to the movie's last frame.
+  for (const int frame : {10, 22, 26, player.frameCount() - 1}) {
+    player.gotoFrame(frame);
+    EXPECT_GT(drawnPixels(player.renderImage(1.0)), 100) << "frame " << frame;
+  }
+}
+
+TEST_P(TextEffectsMovie, PlaysAlikeInBothPlayers) {
+  if (!fs::exists(test::swfToolsFolder() / "swf-render")) GTEST_SKIP() << "swf-render is not installed";
+  const int index = GetParam();
+  const std::string name = fileNameOf(textEffectNames[static_cast<std::size_t>(index)]);
+  test::TempDir dir;
+  const auto published = publishedEffect(index, dir.path());
+  ASSERT_TRUE(published);
+  const fs::path swf = *published;
   const test::ToolResult parsed = test::swfParse(swf);
   ASSERT_EQ(parsed.exitCode, 0) << parsed.err;
 

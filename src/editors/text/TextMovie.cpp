@@ -294,8 +294,12 @@ void copyScaleToModel(const TextDialogFields& f, EffectRecord& scale) {
   scale.effectKind = EffectKind::scale;
   ValueTrack& x = scale.tracks[trackScaleX];
   ValueTrack& y = scale.tracks[trackScaleY];
-  x.value1 = f.scaleStartX;
-  y.value1 = f.scaleStartY;
+  // A track begins at value0 and jumps to value1 at once; a Forward/Reverse
+  // effect's backward pass ends on value0. Both are the start value, so that
+  // a text scaled from anything but 0 (Ripple) does not shrink to nothing
+  // once its effect is over.
+  x.value0 = x.value1 = f.scaleStartX;
+  y.value0 = y.value1 = f.scaleStartY;
   x.value2 = f.scaleEndX;
   y.value2 = static_cast<float>(f.scaleEndY);
   scale.active = f.scaleEffect ? 1 : 0;
@@ -307,7 +311,8 @@ void copyScaleToModel(const TextDialogFields& f, EffectRecord& scale) {
 void copyOpacityToModel(const TextDialogFields& f, EffectRecord& opacity) {
   opacity.effectKind = EffectKind::opacity;
   ValueTrack& track = opacity.tracks[trackOpacity];
-  track.value1 = static_cast<float>(f.opacityStart);
+  // As with the scale: a backward pass ends on value0, the start value.
+  track.value0 = track.value1 = static_cast<float>(f.opacityStart);
   track.value2 = static_cast<float>(f.opacityEnd);
   opacity.active = f.opacityEffect ? 1 : 0;
   const Passes passes = passesOf(f.opacityPattern, f.effectDuration);
