@@ -14,6 +14,7 @@ class SilentUi : public Ui {
   }
   std::optional<std::string> openFile(const FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
   std::optional<RgbColour> chooseColour(const RgbColour&) override { return std::nullopt; }
   void openAddress(const std::string&) override {}
 };
