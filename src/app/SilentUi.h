@@ -1,5 +1,6 @@
 #pragma once
-// A Ui that swallows every message, for the fuzz targets.
+// A Ui that swallows every message and cancels every dialog, for the fuzz
+// targets and the benchmarks.
 
 #include "platform/Ui.h"
 
