@@ -21,6 +21,12 @@ QWidget* page(QLayout* layout) {
   return widget;
 }
 
+QGroupBox* groupOf(const QString& title, QLayout* content) {
+  auto* group = new QGroupBox(title);
+  group->setLayout(content);
+  return group;
+}
+
 QFormLayout* form() {
   auto* layout = new QFormLayout;
   layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <string>
@@ -19,6 +20,8 @@ class FieldBindings;
 QLineEdit* numberBox(const QString& name);
 // A tab page laid out by `layout`.
 QWidget* page(QLayout* layout);
+// A titled group box laid out by `content`.
+QGroupBox* groupOf(const QString& title, QLayout* content);
 // A form whose fields keep their natural width.
 QFormLayout* form();
 // A line of advice in the placeholder colour.

@@ -13,6 +13,7 @@
 #include "app/WebPlayerFolder.h"
 #include "gui/Artwork.h"
 #include "gui/HelpAndHintsWindow.h"
+#include "gui/FormParts.h"
 #include "gui/OpenButton.h"
 
 namespace vimbel::gui {
@@ -20,12 +21,6 @@ namespace vimbel::gui {
 namespace {
 
 constexpr const char* webPlayerKey = "publish/includeWebPlayer";
-
-QGroupBox* groupOf(const QString& title, QLayout* content) {
-  auto* group = new QGroupBox(title);
-  group->setLayout(content);
-  return group;
-}
 
 }  // namespace
 

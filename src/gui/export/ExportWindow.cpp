@@ -9,21 +9,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/FormParts.h"
 #include "gui/OpenButton.h"
 
 namespace vimbel::gui {
 
-namespace {
-
 using exporting::ExportKind;
-
-QGroupBox* groupOf(const QString& title, QLayout* content) {
-  auto* group = new QGroupBox(title);
-  group->setLayout(content);
-  return group;
-}
-
-}  // namespace
 
 ExportWindow::ExportWindow(exporting::ExportDialog& dialog, QWidget* parent)
     : QDialog(parent), dialog_(dialog), kinds_(new QButtonGroup(this)), target_(new QLineEdit),
