@@ -1,6 +1,7 @@
 #include "gui/EditorWindows.h"
 
 #include "gui/animation/AnimationEditorWindow.h"
+#include "gui/banner/BannerEditorWindow.h"
 #include "gui/text/TextEditorWindow.h"
 #include "model/Kinds.h"
 
@@ -10,6 +11,7 @@ EditorWindow* createEditorWindow(int editorKind, Launcher& launcher) {
   switch (editorKind) {
     case EditorKind::text: return new TextEditorWindow(launcher);
     case EditorKind::animation: return new AnimationEditorWindow(launcher);
+    case EditorKind::banner: return new BannerEditorWindow(launcher);
     default: return nullptr;
   }
 }

@@ -10,7 +10,10 @@ FieldBindings::FieldBindings(Ui& ui, std::function<void()> changed) : ui_(ui), c
 
 void FieldBindings::text(QLineEdit* box, std::string& field) {
   QObject::connect(box, &QLineEdit::textEdited, box, [this] { changed_(); });
-  add({[box, &field] { field = box->text().toStdString(); },
+  add({[box, &field] {
+         field = box->text().toStdString();
+         return true;
+       },
        [box, &field] { box->setText(QString::fromStdString(field)); }});
 }
 
@@ -22,9 +25,10 @@ void FieldBindings::wholeNumber(QLineEdit* box, const std::string& label, int& f
     int value = field;
     if (!readWholeNumberBox(box->text().toStdString(), label, value, ui_) || (accept && !accept(value))) {
       show();
-      return;
+      return false;
     }
     field = value;
+    return true;
   }, show);
 }
 
@@ -32,37 +36,59 @@ void FieldBindings::decimalNumber(QLineEdit* box, const std::string& label, floa
   QObject::connect(box, &QLineEdit::textEdited, box, [this] { changed_(); });
   const auto show = [box, &field] { box->setText(decimalText(field)); };
   addNumberBox(box, [this, box, label, &field, show] {
-    if (!readDecimalNumberBox(box->text().toStdString(), label, field, ui_)) show();
+    if (readDecimalNumberBox(box->text().toStdString(), label, field, ui_)) return true;
+    show();
+    return false;
   }, show);
 }
 
 // A number box is also read when the user leaves it, so a refusal comes at
 // once. The message box takes the focus from the box, which must not read it again.
-void FieldBindings::addNumberBox(QLineEdit* box, std::function<void()> read, std::function<void()> show) {
+void FieldBindings::addNumberBox(QLineEdit* box, std::function<bool()> read, std::function<void()> show) {
   QObject::connect(box, &QLineEdit::editingFinished, box, [this, read] {
     if (reading_) return;
     reading_ = true;
     read();
     reading_ = false;
   });
-  add({std::move(read), std::move(show)});
+  add({[box, read] {
+         if (read()) return true;
+         box->setFocus();
+         return false;
+       },
+       std::move(show)});
 }
 
 void FieldBindings::check(QAbstractButton* box, bool& field) {
   QObject::connect(box, &QAbstractButton::clicked, box, [this] { changed_(); });
-  add({[box, &field] { field = box->isChecked(); }, [box, &field] { box->setChecked(field); }});
+  add({[box, &field] {
+         field = box->isChecked();
+         return true;
+       },
+       [box, &field] { box->setChecked(field); }});
 }
 
 void FieldBindings::choice(QComboBox* list, std::function<int()> get, std::function<void(int)> set) {
   QObject::connect(list, &QComboBox::activated, list, [this] { changed_(); });
   add({[list, set] {
          if (list->currentIndex() >= 0) set(list->currentIndex());
+         return true;
        },
        [list, get] { list->setCurrentIndex(get()); }});
 }
 
-void FieldBindings::readAll() {
-  for (const Binding& binding : bindings_) binding.read();
+void FieldBindings::custom(std::function<void()> read, std::function<void()> show) {
+  add({[read = std::move(read)] {
+         read();
+         return true;
+       },
+       std::move(show)});
+}
+
+bool FieldBindings::readAll() {
+  bool all = true;
+  for (const Binding& binding : bindings_) all = binding.read() && all;
+  return all;
 }
 
 void FieldBindings::showAll() {

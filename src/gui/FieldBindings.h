@@ -33,20 +33,21 @@ class FieldBindings {
   void choice(QComboBox* list, std::function<int()> get, std::function<void(int)> set);
 
   // Any other control: how it is read into its field and shown from it.
-  void custom(std::function<void()> read, std::function<void()> show) { add({std::move(read), std::move(show)}); }
+  void custom(std::function<void()> read, std::function<void()> show);
 
-  // Reads every control into its field (before a command that uses the fields).
-  void readAll();
+  // Reads every control into its field (before a command that uses the
+  // fields). False when a number box was refused; the focus goes to it.
+  bool readAll();
   // Shows every field in its control.
   void showAll();
 
  private:
   struct Binding {
-    std::function<void()> read;
+    std::function<bool()> read;  // false: the control was refused
     std::function<void()> show;
   };
   void add(Binding binding) { bindings_.push_back(std::move(binding)); }
-  void addNumberBox(QLineEdit* box, std::function<void()> read, std::function<void()> show);
+  void addNumberBox(QLineEdit* box, std::function<bool()> read, std::function<void()> show);
 
   Ui& ui_;
   std::function<void()> changed_;

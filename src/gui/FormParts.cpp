@@ -58,6 +58,14 @@ QButtonGroup* toolGroup(QObject* owner, QLayout* row,
   return group;
 }
 
+void showAlignment(QButtonGroup* group, int alignment) {
+  group->button(alignment == 0 ? 0 : alignment == 2 ? 2 : 1)->setChecked(true);
+}
+
+int pressedAlignment(const QButtonGroup* group, int previous) {
+  return group->checkedId() >= 0 ? group->checkedId() : previous;
+}
+
 QWidget* linkPage(FieldBindings& bindings, bool& on, std::string& url, std::string& target,
                   const QString& urlExample) {
   QFormLayout* layout = form();

@@ -31,6 +31,12 @@ QLabel* hint(const QString& text);
 QButtonGroup* toolGroup(QObject* owner, QLayout* row,
                         const std::vector<std::pair<const char*, const char*>>& tools, bool exclusive);
 
+// An alignment group of three: 0 shows the first button, 2 the last and any
+// other value the middle one.
+void showAlignment(QButtonGroup* group, int alignment);
+// The position of the pressed button, or previous when none is.
+int pressedAlignment(const QButtonGroup* group, int previous);
+
 // The Link tab: the "Link" check box, the URL with an example line and the
 // target window with its hint.
 QWidget* linkPage(FieldBindings& bindings, bool& on, std::string& url, std::string& target,

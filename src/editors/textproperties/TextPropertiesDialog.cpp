@@ -65,6 +65,11 @@ TextPropertiesFields textPropertiesOf(const ObjectRecord& object) {
   return fields;
 }
 
+void takeCurrentFont(TextPropertiesFields& fields, const FontListEntry* current) {
+  fields.fontName = current != nullptr ? current->faceName : std::string();
+  fields.charSet = current != nullptr ? current->charSet : std::string();
+}
+
 void applyTextProperties(Model& model, const TextPropertiesFields& fields) {
   model.movieModified = true;
   for (ObjectRecord& object : model.objects())

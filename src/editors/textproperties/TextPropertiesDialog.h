@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/text/TextFontChoice.h"
 #include "model/Model.h"
 #include "platform/Ui.h"
 
@@ -31,6 +32,11 @@ struct TextPropertiesFields {
 
 // The dialog's values for the object; an alignment outside 0..2 is not taken.
 TextPropertiesFields textPropertiesOf(const ObjectRecord& object);
+
+// A font chosen from the list, or a name typed into its box: the fields take
+// the face and character set of the list's current entry (both empty when it
+// has none), so the sample shows that face. OK reads a typed name again.
+void takeCurrentFont(TextPropertiesFields& fields, const FontListEntry* current);
 
 // OK: writes the values into every object of that name (none: nothing is
 // written) and marks the movie modified.

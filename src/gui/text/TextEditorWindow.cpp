@@ -13,11 +13,11 @@
 #include "editors/text/TextEffects.h"
 #include "fonts/FontService.h"
 #include "gui/ColourSwatch.h"
+#include "gui/FontSample.h"
 #include "gui/FormParts.h"
 #include "gui/Launcher.h"
 #include "gui/ModelText.h"
 #include "gui/PictureButton.h"
-#include "gui/text/FontSample.h"
 #include "model/Kinds.h"
 
 namespace vimbel::gui {
@@ -144,15 +144,15 @@ QWidget* TextEditorWindow::buildTextArea() {
         TextDialogFields& fields = editor_.fields;
         fields.bold = bold->button(0)->isChecked();
         fields.italic = italic->button(0)->isChecked();
-        if (horizontal->checkedId() >= 0) fields.horizontalAlign = horizontal->checkedId();
-        if (vertical->checkedId() >= 0) fields.verticalAlign = vertical->checkedId();
+        fields.horizontalAlign = pressedAlignment(horizontal, fields.horizontalAlign);
+        fields.verticalAlign = pressedAlignment(vertical, fields.verticalAlign);
       },
       [=, this] {
         const TextDialogFields& fields = editor_.fields;
         bold->button(0)->setChecked(fields.bold);
         italic->button(0)->setChecked(fields.italic);
-        horizontal->button(fields.horizontalAlign == 0 ? 0 : fields.horizontalAlign == 2 ? 2 : 1)->setChecked(true);
-        vertical->button(fields.verticalAlign == 0 ? 0 : fields.verticalAlign == 2 ? 2 : 1)->setChecked(true);
+        showAlignment(horizontal, fields.horizontalAlign);
+        showAlignment(vertical, fields.verticalAlign);
       });
   // The sample shows bold and italic at once.
   for (QButtonGroup* group : {bold, italic})
@@ -187,7 +187,12 @@ QWidget* TextEditorWindow::buildTextArea() {
   layout->addLayout(colourRow);
   layout->addWidget(hint(QStringLiteral("Outline width: enter '0' for no outline")), 0, Qt::AlignRight);
 
-  sample_ = new FontSample(editor_.fields);
+  sample_ = new FontSample([this] {
+    const TextDialogFields& fields = editor_.fields;
+    // The sample stands on the movie's background, where the text will be seen.
+    return FontSampleLook{fields.text, fields.fontName, fields.fontCharSet, fields.bold, fields.italic,
+                          fields.fill, fields.background};
+  });
   auto* refresh = new QPushButton(QStringLiteral("Refresh Font Sample"));
   connect(refresh, &QPushButton::clicked, this, [this] {
     bindings().readAll();
