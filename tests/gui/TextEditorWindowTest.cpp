@@ -6,49 +6,23 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Settings.h"
-#include "gui/GuiTestApplication.h"
+#include "gui/EditorWindowFixture.h"
 #include "gui/HelpAndHintsWindow.h"
-#include "gui/Launcher.h"
 #include "gui/PictureButton.h"
 #include "gui/text/TextEditorWindow.h"
 #include "model/Kinds.h"
-#include "model/Model.h"
-#include "platform/RandomSource.h"
-#include "support/RecordingUi.h"
-#include "support/TestFiles.h"
 
 namespace vimbel::gui {
 namespace {
 
-class TextEditorWindowTest : public ::testing::Test, test::WithGuiApplication {
+class TextEditorWindowTest : public test::EditorWindowFixture {
  protected:
-  TextEditorWindowTest() {
-    settings.installDirectory = folder.path().string();
-    launcher.show();
-    QTest::mouseClick(&launcher.editorButton(EditorKind::text), Qt::LeftButton);
-  }
+  TextEditorWindowTest() : EditorWindowFixture(EditorKind::text) {}
   ~TextEditorWindowTest() override {
     if (HelpAndHintsWindow* help = HelpAndHintsWindow::current()) delete help;
   }
 
   TextEditorWindow& window() { return *static_cast<TextEditorWindow*>(launcher.editor()); }
-
-  // Types into a box and leaves it, as a user does.
-  void typeInto(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QMetaObject::invokeMethod(box, "editingFinished");
-  }
-
-  test::TempDir folder;
-  Model model;
-  Settings settings;
-  test::RecordingUi ui;
-  RandomSource random{1};
-  Launcher launcher{PreviewServices{model, settings, ui, random}};
 };
 
 TEST_F(TextEditorWindowTest, OpensWithTheDefaultMovieAndTheUntitledTitle) {
@@ -132,21 +106,21 @@ TEST_F(TextEditorWindowTest, EditOpensThePathEditorOfTheTypeJustChosen) {
 
 TEST_F(TextEditorWindowTest, ABoxThatDoesNotParseIsRefusedAndKeepsItsValue) {
   QLineEdit* rate = window().box("Frames per second");
-  typeInto(rate, "ten");
+  test::typeInto(rate, "ten");
   ASSERT_EQ(ui.texts("error").size(), 1u);
   EXPECT_EQ(rate->text(), "10");
   EXPECT_EQ(window().textEditor().fields.frameRate, 10);
   // The scale end Y box takes whole numbers only; start X takes decimals.
-  typeInto(window().box("Scale End Y"), "12.5");
+  test::typeInto(window().box("Scale End Y"), "12.5");
   EXPECT_EQ(ui.texts("error").size(), 2u);
-  typeInto(window().box("Scale Start X"), "12.5");
+  test::typeInto(window().box("Scale Start X"), "12.5");
   EXPECT_EQ(ui.texts("error").size(), 2u);
   EXPECT_FLOAT_EQ(window().textEditor().fields.scaleStartX, 12.5f);
 }
 
 TEST_F(TextEditorWindowTest, LeavingTheWidthBoxResizesTheMovie) {
-  typeInto(window().box("Width"), "640");
-  typeInto(window().box("Height"), "480");
+  test::typeInto(window().box("Width"), "640");
+  test::typeInto(window().box("Height"), "480");
   EXPECT_EQ(model.currentMovieWidth, 640);
   EXPECT_EQ(model.currentMovieHeight, 480);
   const ObjectRecord* text = model.findObject("Text Vimbel Object");
@@ -159,7 +133,7 @@ TEST_F(TextEditorWindowTest, SaveNewAndOpenShowTheSameFields) {
   window().textBox().setFocus();
   window().textBox().selectAll();
   QTest::keyClicks(&window().textBox(), "Hello");
-  typeInto(window().box("Wait Before Text Effect"), "1.5");
+  test::typeInto(window().box("Wait Before Text Effect"), "1.5");
   window().tabs().setCurrentIndex(0);
   const std::string path = (folder / "hello.tv3").string();
   ui.saveResults.push_back(path);
