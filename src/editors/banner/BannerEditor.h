@@ -53,6 +53,9 @@ class BannerEditor : public Editor {
   void dialogToModel() override;
   void modelToDialog() override;
   void resetAfterNew() override;
+  // Publishing what the user sees: the fields reach the model first, or the
+  // edits since the last Preview or Save would be left out of the movie.
+  bool copiesBeforePublish() const override { return true; }
   MovieSize& previousMovieSize() override { return fields.previousSize; }
 };
 

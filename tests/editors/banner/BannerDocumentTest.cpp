@@ -9,6 +9,7 @@
 #include "editors/banner/BannerScreens.h"
 #include "editors/banner/BannerTextEffects.h"
 #include "editors/banner/BannerTiming.h"
+#include "editors/banner/BannerTransitions.h"
 #include "editors/banner/SameScreens.h"
 #include "support/RecordingUi.h"
 #include "support/TestFiles.h"
@@ -128,6 +129,17 @@ TEST_F(BannerEditorTest, SaveNewOpenShowsTheSameFields) {
   EXPECT_EQ(fields.currentScreen, 1);
   EXPECT_EQ(fields.previousSize, (MovieSize{468, 60}));
   test::expectSameScreens(saved, fields);
+}
+
+TEST_F(BannerEditorTest, PublishTakesTheEditsSinceTheLastCopy) {
+  editor.fields.screen(2).active = true;
+  editor.fields.screen(2).transition = 5;
+  editor.publish();
+  EXPECT_EQ(desktop.publishDialogs, 1);
+  const SceneRecord* scene = model.findScene("Banner Vimbel Scene 2");
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->active, 1);
+  EXPECT_EQ(bannerTransitionOfScene(*scene, 0), 5);
 }
 
 TEST_F(BannerEditorTest, EditPathOpensTheEditorTheEffectCallsFor) {
