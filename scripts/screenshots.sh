@@ -2,9 +2,10 @@
 # Takes screenshots of the desktop program's windows under a private Xvfb
 # display with a window manager: the launcher, the About box, the Text editor
 # on each tab, the three path editors, the Preview Settings, Publish and
-# Export dialogs, the player window playing a movie, and the Animation editor
-# on each tab with a numbered group of pictures chosen, then playing it, and
-# its two built-in animations playing.
+# Export dialogs, the player window playing a movie, the Animation editor on
+# each tab with a numbered group of pictures chosen, then playing it, and its
+# two built-in animations playing, and the Banner editor on each screen tab
+# with its text properties dialog.
 #
 #   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]     (defaults: build, build/screenshots)
 #
@@ -158,4 +159,21 @@ keys "Export" Escape
 keys "Text Vimbel" alt+v
 sleep 1.5
 shot "Tavro Vimbel Player" player-playing
+stop_session
+
+# The Banner editor, opened with the launcher's second button from the
+# keyboard: a new banner, then the Slide Show chosen from its built-in list on
+# each screen tab, then the text properties dialog of screen 1 (its text
+# button follows the image box, the image button and the text box).
+start_session
+keys "Tavro Vimbel Launcher" Tab Return
+shot "Banner Ad Vimbel" banner-editor-new
+keys "Banner Ad Vimbel" alt+b Down
+for screen in 1 2 3 4 5; do
+  keys "Banner Ad Vimbel - b-slides.tv2" "alt+$screen"
+  shot "Banner Ad Vimbel - b-slides.tv2" "banner-editor-screen-$screen"
+done
+keys "Banner Ad Vimbel - b-slides.tv2" alt+1 alt+m Tab Tab Tab space
+shot "Text Properties" text-properties
+keys "Text Properties" Escape
 stop_session
