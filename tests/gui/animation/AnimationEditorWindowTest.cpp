@@ -39,14 +39,6 @@ class AnimationEditorWindowTest : public ::testing::Test, test::WithGuiApplicati
   AnimationEditorWindow& window() { return *static_cast<AnimationEditorWindow*>(launcher.editor()); }
   AnimationDialog& fields() { return window().animationEditor().fields; }
 
-  // Types into a box and leaves it, as a user does.
-  void typeInto(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QMetaObject::invokeMethod(box, "editingFinished");
-  }
   QLineEdit* box(const QString& name) { return window().box(name); }
 
   // The "..." button of a box, with the file the file dialog answers.
@@ -99,14 +91,14 @@ TEST_F(AnimationEditorWindowTest, TabsBindTheirFields) {
     QLineEdit* control = box(QString::fromLatin1(c.box));
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(control->isVisible());
-    typeInto(control, QString::fromLatin1(c.typed));
+    test::typeInto(control, QString::fromLatin1(c.typed));
     EXPECT_TRUE(c.holds(fields()));
   }
   EXPECT_TRUE(model.movieModified);
   EXPECT_EQ(box("Total Animation Duration")->text(), "3.5");
   // A frame rate below 1 is refused, and the box shows the rate it keeps.
   window().tabs().setCurrentIndex(movieTab);
-  typeInto(box("Frames per second"), "0");
+  test::typeInto(box("Frames per second"), "0");
   EXPECT_EQ(fields().frameRate, 15);
   EXPECT_EQ(box("Frames per second")->text(), "15");
   EXPECT_EQ(ui.texts("notice"), std::vector<std::string>{"The frame rate must be at least 1 frame per second."});
@@ -157,7 +149,7 @@ TEST_F(AnimationEditorWindowTest, MixedImageTypesAreRefusedWithTheirMessages) {
   EXPECT_EQ(window().imageBox(0).text().toStdString(), (folder / "b.gif").string());
   EXPECT_EQ(window().imageBox(1).text(), "");
   // A typed name goes through the same check, and the box gets its text back.
-  typeInto(&window().imageBox(1), QString::fromStdString((folder / "a.jpg").string()));
+  test::typeInto(&window().imageBox(1), QString::fromStdString((folder / "a.jpg").string()));
   EXPECT_EQ(window().imageBox(1).text(), "");
   EXPECT_EQ(ui.texts("error"), (std::vector<std::string>{
                                    "Cannot mix image types. All images must be JPGs, like the first image.",
@@ -166,9 +158,9 @@ TEST_F(AnimationEditorWindowTest, MixedImageTypesAreRefusedWithTheirMessages) {
 }
 
 TEST_F(AnimationEditorWindowTest, SavedMovieOpensFromTheCommandLineWithTheSameFields) {
-  typeInto(box("Seconds per Image"), "0.25");
-  typeInto(box("URL"), "https://example.org/");
-  typeInto(&window().imageBox(0), "pictures/a1.gif");
+  test::typeInto(box("Seconds per Image"), "0.25");
+  test::typeInto(box("URL"), "https://example.org/");
+  test::typeInto(&window().imageBox(0), "pictures/a1.gif");
   EXPECT_EQ(fields().imageType, 4);
   const std::string path = (folder / "mine.tv1").string();
   ui.saveResults.push_back(path);
