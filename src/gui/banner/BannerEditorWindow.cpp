@@ -313,7 +313,9 @@ void BannerEditorWindow::editText(int screen) {
   showFields();
 }
 
-void BannerEditorWindow::editPath(int screen) { showPathEditor(editor_.pathEditor(screen)); }
+void BannerEditorWindow::editPath(int screen) {
+  showPathEditor([this, screen] { return editor_.pathEditor(screen); });
+}
 
 void BannerEditorWindow::selectFirstTab() { tabs_->setCurrentIndex(0); }
 
