@@ -6,6 +6,7 @@
 
 #include "compiler/Truncate.h"
 #include "compiler/links/DefaultLink.h"
+#include "editors/EditorRecords.h"
 #include "model/Kinds.h"
 #include "model/Model.h"
 
@@ -64,17 +65,7 @@ EffectRecord& addEffect(Model& model, const ObjectRecord& object, const std::str
   return effect;
 }
 
-void addEvent(Model& model, EffectRecord& effect) {
-  EventRecord& event = *model.createEvent(effect.name + " Event");
-  event.effectName = effect.name;
-  event.movieName = effect.movieName;
-  event.sceneName = effect.sceneName;
-  event.scene = effect.scene;
-  event.trigger = 2;
-  event.eventFlag = 1;
-  event.startTime = 0.0f;
-  ++effect.eventCount;
-}
+void addEvent(Model& model, EffectRecord& effect) { addStartEvent(model, effect, effect.name + " Event"); }
 
 void setTrack(ValueTrack& track, float end, float duration) {
   track = ValueTrack{};
@@ -388,22 +379,11 @@ int textPieceCount(const std::string& text) {
 void buildDefaultTextMovie(Model& model, TextDialogFields& fields) {
   if (model.findMovie(textMovieName) != nullptr) return;
   const int w = defaultWidth, h = defaultHeight;
-  MovieRecord& movie = *model.createMovie(textMovieName);
-  movie.width = movie.htmlWidth = w;
-  movie.height = movie.htmlHeight = h;
-  movie.frameRate = 10;
-  movie.movieSetting1 = 1;
-  movie.hasOverlayScene = 0;
-  movie.overlaySceneName.clear();
-  movie.overlayScene = nullptr;
+  const MovieRecord& movie = createEditorMovie(model, textMovieName, w, h, 10);
   fields.width = w;
   fields.height = h;
   fields.previousSize = {w, h};
   fields.frameRate = 10;
-  model.currentMovieWidth = w;
-  model.currentMovieHeight = h;
-  model.currentMovieFrameRate = 10;
-  model.currentMovieName = movie.name;
 
   SceneRecord& scene = *model.createScene(textSceneName);
   scene.backgroundRed = scene.backgroundGreen = scene.backgroundBlue = 0;
