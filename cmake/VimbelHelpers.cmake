@@ -14,9 +14,13 @@ if(VIMBEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# The fuzz targets live in the sanitizer build, so one build serves both; the
+# coverage hooks cost the tests little.
 if(VIMBEL_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  if(NOT VIMBEL_SANITIZE)
+    message(FATAL_ERROR "VIMBEL_FUZZ needs VIMBEL_SANITIZE")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # vimbel_library(NAME SOURCES... [LIBS ...]): a static library of project code,

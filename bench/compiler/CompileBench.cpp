@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/SilentUi.h"
 #include "compiler/CompileMovie.h"
 #include "compiler/SceneFrames.h"
 #include "model/Kinds.h"
@@ -13,19 +14,6 @@
 
 namespace vimbel {
 namespace {
-
-class SilentUi : public Ui {
- public:
-  void notice(const std::string&, const std::string&) override {}
-  void error(const std::string&, const std::string&) override {}
-  Answer ask(const std::string&, AskButtons, Answer answer, const std::string&) override {
-    return answer;
-  }
-  std::optional<std::string> openFile(const FileDialogRequest&) override { return {}; }
-  std::optional<std::string> saveFile(const FileDialogRequest&) override { return {}; }
-  std::optional<RgbColour> chooseColour(const RgbColour&) override { return {}; }
-  void openAddress(const std::string&) override {}
-};
 
 const std::string movieName = "M";
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "SilentUi.h"
+#include "app/SilentUi.h"
 #include "swf/GifBitmapLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

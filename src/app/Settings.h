@@ -23,6 +23,12 @@ struct Settings {
   std::array<std::string, 3> openFolders;  // the Open folder of each editor kind (EditorKind)
   std::string saveAsFolder;                // shared by the three editor kinds
   std::string imageFolder;                 // the image choosers of the Banner and Animation editors
+  // The publish option "Include a web player", a preference of the program
+  // (kept by the desktop program in its own preferences, never in tavro.ini
+  // or a movie file), and the installed player it copies; empty when the web
+  // player is not installed (findWebPlayerFolder).
+  bool includeWebPlayer = false;
+  std::string webPlayerFolder;
 };
 
 // The settings of the running program.

@@ -27,6 +27,8 @@ std::optional<std::string> StderrUi::openFile(const FileDialogRequest&) { return
 
 std::optional<std::string> StderrUi::saveFile(const FileDialogRequest&) { return std::nullopt; }
 
+std::optional<std::string> StderrUi::chooseFolder(const std::string&, const std::string&) { return std::nullopt; }
+
 std::optional<RgbColour> StderrUi::chooseColour(const RgbColour&) { return std::nullopt; }
 
 void StderrUi::openAddress(const std::string& address) { print("Address", address); }

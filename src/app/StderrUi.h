@@ -26,6 +26,7 @@ class StderrUi : public Ui {
              const std::string& caption) override;
   std::optional<std::string> openFile(const FileDialogRequest& request) override;
   std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+  std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialFolder) override;
   std::optional<RgbColour> chooseColour(const RgbColour& initial) override;
   void openAddress(const std::string& address) override;
 

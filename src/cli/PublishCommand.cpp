@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/InstallFolder.h"
+#include "app/WebPlayerFolder.h"
 #include "cli/CommandSession.h"
 #include "cli/ExitStatus.h"
 #include "preview/PathText.h"
@@ -25,8 +27,10 @@ const CommandSpec publishCommand{
     "  -o, --out DIR   folder to write into, created when missing (default: the current folder)\n"
     "  --name NAME     base name of the files (default: the movie file's base name)\n"
     "  --kind KIND     swf, html or pageloom (default: the movie's own publish kind)\n"
+    "  --web-player    with html: copy the installed web player into DIR/web-player and\n"
+    "                  load it from the page, so that today's browsers play the movie\n"
     "  -q, --quiet     print errors only\n",
-    {{"--out", 'o', "DIR"}, {"--name", 0, "NAME"}, {"--kind", 0, "KIND"}},
+    {{"--out", 'o', "DIR"}, {"--name", 0, "NAME"}, {"--kind", 0, "KIND"}, {"--web-player"}},
     runPublishCommand};
 
 namespace {
@@ -71,6 +75,11 @@ int runPublishCommand(const std::vector<std::string>& args) {
   if (loaded.movie == nullptr || !session.openInstallFolder()) return exitFailure;
   const auto folder = outputFolder(parsed.option("--out").value_or("."), session.ui);
   if (!folder) return exitFailure;
+  if (parsed.option("--web-player")) {
+    session.settings.includeWebPlayer = true;
+    const auto webPlayer = findWebPlayerFolder(InstallEnvironment::ofProcess());
+    session.settings.webPlayerFolder = webPlayer ? webPlayer->string() : "";
+  }
 
   PreviewResult result;
   bool toldProblems = false;

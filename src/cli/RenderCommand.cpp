@@ -4,9 +4,9 @@
 #include <iostream>
 #include <charconv>
 #include <optional>
-#include <set>
 
 #include "cli/ExitStatus.h"
+#include "cli/FrameList.h"
 #include "player/Player.h"
 #include "player/PngExport.h"
 
@@ -14,31 +14,6 @@ namespace vimbel::cli {
 namespace {
 
 using player::Player;
-
-// Frames beyond this would only keep a script waiting.
-constexpr int maxFrameNumber = 1000000;
-
-std::optional<int> parseFrameNumber(const std::string& text) {
-  int value = 0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || end != text.data() + text.size() || value < 1 || value > maxFrameNumber) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<std::set<int>> parseFrameList(const std::string& text) {
-  std::set<int> frames;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t comma = std::min(text.find(',', start), text.size());
-    const auto frame = parseFrameNumber(text.substr(start, comma - start));
-    if (!frame) return std::nullopt;
-    frames.insert(*frame);
-    start = comma + 1;
-  }
-  return frames;
-}
 
 std::optional<double> parseScale(const std::string& text) {
   double value = 0.0;
@@ -58,9 +33,9 @@ const CommandSpec renderCommand{
     "N frames to OUT_PREFIX-N.png for each N (default 1), at the scale S (default 1,\n"
     "the movie's own size). Prints the paths.\n"
     "\n"
-    "  --frames N,M,...   frame numbers from 1, separated by commas\n"
+    "  --frames LIST      frame numbers and ranges from 1, such as 1,5,9 or 10-20\n"
     "  --scale S          a number above 0 and at most 64\n",
-    {{"--frames", 0, "N,M,..."}, {"--scale", 0, "S"}},
+    {{"--frames", 0, "LIST"}, {"--scale", 0, "S"}},
     runRenderCommand};
 
 int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -69,7 +44,10 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   std::set<int> frames{1};
   if (const auto text = parsed.option("--frames")) {
     const auto chosen = parseFrameList(*text);
-    if (!chosen) return usageError(renderCommand, "--frames wants frame numbers from 1, separated by commas", err);
+    if (!chosen) {
+      return usageError(renderCommand, "--frames wants frame numbers from 1 and ranges such as 10-20, separated by commas",
+                        err);
+    }
     frames = *chosen;
   }
   double scale = 1.0;
@@ -90,7 +68,7 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     for (; shown < frame; ++shown) player.tick();
     const std::string path = parsed.operands[1] + "-" + std::to_string(frame) + ".png";
     std::string error;
-    if (!player::saveFramePng(player, scale, path, error)) {
+    if (!player::saveFramePng(player, scale, path, player::fastPngLevel, error)) {
       err << messagePrefix << "Error: " << error << "\n";
       return exitFailure;
     }

@@ -9,6 +9,7 @@
 #include "cli/PreviewCommand.h"
 #include "cli/PublishCommand.h"
 #ifdef VIMBEL_WITH_PLAYER
+#include "cli/ExportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/RenderCommand.h"
 #endif
@@ -23,6 +24,7 @@ const CommandSpec* const commands[] = {
     &vimbel::cli::previewCommand,
 #ifdef VIMBEL_WITH_PLAYER
     &vimbel::cli::renderCommand,
+    &vimbel::cli::exportCommand,
     &vimbel::cli::infoCommand,
 #endif
 };

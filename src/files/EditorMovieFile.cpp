@@ -101,6 +101,15 @@ std::optional<int> editorKindOfMovieName(const std::string& movieName) {
 
 std::string editorMovieName(int editorKind) { return editorName(editorKind) + " Vimbel Movie"; }
 
+std::optional<int> editorKindOfMovieFile(const std::string& path) {
+  const std::optional<std::string> bytes = readMovieFileBytes(path);
+  Model probe;
+  const MovieRecord* stored = bytes ? readMovieRecords(*bytes, probe) : nullptr;
+  if (stored == nullptr) return std::nullopt;
+  if (const auto byContent = editorKindOfMovieName(stored->name)) return byContent;
+  return editorKindOfExtension(path);
+}
+
 EditorMovie loadEditorMovie(const std::string& path, DamagedMovieFile damaged, Model& model,
                             RandomSource& random, Ui& ui) {
   const std::optional<std::string> bytes = readMovieFileBytes(path);

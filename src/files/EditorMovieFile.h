@@ -30,6 +30,10 @@ std::optional<int> editorKindOfMovieName(const std::string& movieName);
 // The name of the movie record the editor of that kind works on.
 std::string editorMovieName(int editorKind);
 
+// The editor that opens the movie file: the one its content names, else its
+// extension's; nothing when the file cannot be read or neither tells.
+std::optional<int> editorKindOfMovieFile(const std::string& path);
+
 // What a damaged file gets: refused, or loaded as far as it can be read.
 enum class DamagedMovieFile { refuse, keepWhatCanBeRead };
 

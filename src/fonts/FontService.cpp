@@ -6,6 +6,8 @@
 #include <set>
 #include <strings.h>
 
+#include "fonts/CodePage.h"
+
 namespace vimbel {
 namespace {
 
@@ -128,6 +130,11 @@ std::unique_ptr<OutlineFont> FontService::createFont(const FontRequest& request)
   const auto location = findFace(request.faceName, request.bold, request.italic);
   if (!location) return nullptr;
   return OutlineFont::openFile(location->file, location->index, location->synthesis, request.charSet);
+}
+
+std::uint8_t FontService::familyCharSet(const std::string& family) const {
+  const std::unique_ptr<OutlineFont> font = createFont({family, false, false, false, charset::ansi});
+  return font != nullptr && font->isSymbolFont() ? charset::symbol : charset::ansi;
 }
 
 bool FontService::addFontFolder(const std::filesystem::path& folder) {

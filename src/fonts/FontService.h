@@ -45,6 +45,9 @@ class FontService {
   std::optional<FaceLocation> findFace(const std::string& faceName, bool bold, bool italic) const;
   // None when the face is not found or its file cannot be opened as an outline font.
   std::unique_ptr<OutlineFont> createFont(const FontRequest& request) const;
+  // The character set number the font list shows for a family: 2 (symbol)
+  // for a symbol font, otherwise 0 (Western).
+  std::uint8_t familyCharSet(const std::string& family) const;
   // Makes the fonts of one more folder available to this service.
   bool addFontFolder(const std::filesystem::path& folder);
 

@@ -94,6 +94,16 @@ bool OutlineFont::Impl::setUp(std::uint8_t charSet) {
   return true;
 }
 
+bool OutlineFont::isSymbolFont() const {
+  const FT_Face face = impl_->face.get();
+  bool unicode = false;
+  for (int i = 0; i < face->num_charmaps; ++i) {
+    if (face->charmaps[i]->encoding == FT_ENCODING_MS_SYMBOL) return true;
+    unicode = unicode || face->charmaps[i]->encoding == FT_ENCODING_UNICODE;
+  }
+  return !unicode;
+}
+
 void OutlineFont::Impl::mapGlyphs(std::uint8_t charSet) {
   FT_CharMap symbolMap = nullptr;
   for (int i = 0; i < face->num_charmaps; ++i) {

@@ -59,6 +59,10 @@ class OutlineFont {
   static std::unique_ptr<OutlineFont> openMemory(std::string bytes, std::uint8_t charSet);
 
   const OutlineMetrics& metrics() const;
+  // Whether the font addresses its glyphs by symbol codes rather than by
+  // Unicode (a Windows symbol character map, or no Unicode map at all), as
+  // the font list reports with the symbol character set.
+  bool isSymbolFont() const;
   // Fills the widths of bytes 0..255; false when some glyph could not be read
   // (those keep whatever the table held).
   bool abcWidths(AbcTable& table) const;

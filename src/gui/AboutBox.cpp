@@ -14,6 +14,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   auto* icon = new QLabel;
   icon->setPixmap(artwork(QStringLiteral("program-icon"), QSize(48, 48)));
   auto* version = new QLabel(QStringLiteral("Vimbel Version 1.0"));
+  // Wide enough for the whole caption in the title bar.
+  version->setMinimumWidth(220);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

@@ -1,11 +1,10 @@
 #pragma once
-// The help-and-hints window: at most one at a time. Asking for help again
-// brings the open window to the top with the new caption and text; closing it
-// forgets it, so the next request makes a new one.
+// The Help-and-Hints window, following the one-window rules of the editors'
+// HelpWindow: a request makes the window when none is open and otherwise
+// brings the open one to the top, with the request's caption and text.
 
 #include <QDialog>
 #include <QLabel>
-#include <QPointer>
 #include <string>
 
 namespace vimbel::gui {
@@ -18,6 +17,7 @@ class HelpAndHintsWindow : public QDialog {
   static HelpAndHintsWindow* current();
 
   QString text() const { return text_->text(); }
+  ~HelpAndHintsWindow() override;
 
  private:
   HelpAndHintsWindow();

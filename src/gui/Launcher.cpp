@@ -1,12 +1,14 @@
 #include "gui/Launcher.h"
 
 #include <QCloseEvent>
+#include <optional>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
 
+#include "files/EditorMovieFile.h"
 #include "gui/AboutBox.h"
 #include "gui/Artwork.h"
 #include "gui/EditorWindows.h"
@@ -110,6 +112,19 @@ void Launcher::openEditor(int editorKind) {
 void Launcher::editorClosed(int) {
   editor_ = nullptr;
   services_.model.clear();
+}
+
+void Launcher::openMovieFile(const std::string& path) {
+  // The file's content names its editor; a file that cannot be read goes to
+  // its extension's editor, whose Open says what is wrong with it.
+  std::optional<int> kind = editorKindOfMovieFile(path);
+  if (!kind && isMovieFileName(path)) kind = editorKindOfExtension(path).value_or(EditorKind::text);
+  if (!kind) {
+    services_.ui.error("\"" + path + "\" is not a Tavro Vimbel movie file (.tv1, .tv2, .tv3 or .tvr).", "Error");
+    return;
+  }
+  openEditor(*kind);
+  if (editor_ && editor_->editorKind() == *kind) editor_->openFile(path);
 }
 
 void Launcher::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,8 @@ class Launcher : public QMainWindow {
   EditorWindow* editor() const { return editor_.data(); }
   // The open editor tells the launcher it closes: the launcher forgets it and empties the model.
   void editorClosed(int editorKind);
+  // Opens a movie file in the editor of its kind, as the desktop's "Open With" does.
+  void openMovieFile(const std::string& path);
 
   PictureButton& editorButton(int editorKind) { return *buttons_[editorKind]; }
 

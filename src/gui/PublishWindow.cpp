@@ -5,28 +5,30 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
+#include "app/InstallFolder.h"
+#include "app/Settings.h"
+#include "app/WebPlayerFolder.h"
 #include "gui/Artwork.h"
 #include "gui/HelpAndHintsWindow.h"
+#include "gui/FormParts.h"
 #include "gui/OpenButton.h"
 
 namespace vimbel::gui {
 
 namespace {
 
-QGroupBox* groupOf(const QString& title, QLayout* content) {
-  auto* group = new QGroupBox(title);
-  group->setLayout(content);
-  return group;
-}
+constexpr const char* webPlayerKey = "publish/includeWebPlayer";
 
 }  // namespace
 
-PublishWindow::PublishWindow(PublishDialog dialog, QWidget* parent)
-    : QDialog(parent), dialog_(std::move(dialog)), name_(new QLineEdit), folder_(new QLineEdit),
+PublishWindow::PublishWindow(PublishDialog& dialog, QWidget* parent)
+    : QDialog(parent), dialog_(dialog), name_(new QLineEdit), folder_(new QLineEdit),
       kinds_(new QButtonGroup(this)), protect_(new QCheckBox(QStringLiteral("&Protect"))),
-      loop_(new QCheckBox(QStringLiteral("&Loop"))), menu_(new QCheckBox(QStringLiteral("&Menu"))) {
+      loop_(new QCheckBox(QStringLiteral("&Loop"))), menu_(new QCheckBox(QStringLiteral("&Menu"))),
+      webPlayer_(new QCheckBox(QStringLiteral("Include a &web player"))) {
   setWindowTitle(QStringLiteral("Publish"));
   name_->setMinimumWidth(320);
 
@@ -57,6 +59,18 @@ PublishWindow::PublishWindow(PublishDialog dialog, QWidget* parent)
     kindsLayout->addWidget(radio);
   }
   connect(kinds_, &QButtonGroup::idClicked, this, [this](int chosen) { dialog_.chooseKind(chosen); });
+  // The option is the program's preference, not the movie's: it stays in
+  // QSettings (~/.config/vimbel), never in the movie file or tavro.ini.
+  Settings& program = dialog_.programSettings();
+  const auto installed = findWebPlayerFolder(InstallEnvironment::ofProcess());
+  program.webPlayerFolder = installed ? installed->string() : std::string();
+  program.includeWebPlayer = installed && QSettings().value(webPlayerKey, false).toBool();
+  if (!installed) {
+    webPlayer_->setText(QStringLiteral("Include a web player (not installed)"));
+    webPlayer_->setEnabled(false);
+  }
+  webPlayer_->setToolTip(QStringLiteral("Copies a web player beside the page, so that today's browsers play the movie"));
+  kindsLayout->addWidget(webPlayer_);
 
   auto* swfLayout = new QVBoxLayout;
   for (QCheckBox* box : {protect_, loop_, menu_}) swfLayout->addWidget(box);
@@ -95,6 +109,10 @@ void PublishWindow::readControls() {
   fields.protect = protect_->isChecked() ? 1 : 0;
   fields.htmlLoop = loop_->isChecked() ? 1 : 0;
   fields.htmlMenu = menu_->isChecked() ? 1 : 0;
+  if (webPlayer_->isEnabled()) {
+    dialog_.programSettings().includeWebPlayer = webPlayer_->isChecked();
+    QSettings().setValue(webPlayerKey, webPlayer_->isChecked());
+  }
 }
 
 void PublishWindow::showFields() {
@@ -105,6 +123,7 @@ void PublishWindow::showFields() {
   protect_->setChecked(fields.protect == 1);
   loop_->setChecked(fields.htmlLoop == 1);
   menu_->setChecked(fields.htmlMenu == 1);
+  webPlayer_->setChecked(dialog_.programSettings().includeWebPlayer);
 }
 
 // Close, Escape and the window's close button all keep the settings in the movie.

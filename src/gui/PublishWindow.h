@@ -14,7 +14,7 @@ namespace vimbel::gui {
 
 class PublishWindow : public QDialog {
  public:
-  PublishWindow(PublishDialog dialog, QWidget* parent);
+  PublishWindow(PublishDialog& dialog, QWidget* parent);
 
   void done(int result) override;
 
@@ -22,13 +22,14 @@ class PublishWindow : public QDialog {
   void readControls();
   void showFields();
 
-  PublishDialog dialog_;
+  PublishDialog& dialog_;
   QLineEdit* name_;
   QLineEdit* folder_;
   QButtonGroup* kinds_;
   QCheckBox* protect_;
   QCheckBox* loop_;
   QCheckBox* menu_;
+  QCheckBox* webPlayer_;
 };
 
 }  // namespace vimbel::gui

@@ -98,6 +98,12 @@ std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
   return runFileDialog(request, true);
 }
 
+std::optional<std::string> QtUi::chooseFolder(const std::string& title, const std::string& initialFolder) {
+  const QString folder = QFileDialog::getExistingDirectory(owner(), qt(title), qt(initialFolder));
+  if (folder.isEmpty()) return std::nullopt;
+  return folder.toStdString();
+}
+
 std::optional<RgbColour> QtUi::chooseColour(const RgbColour& initial) {
   // Sixteen custom colour slots, all white, every time the chooser opens.
   for (int slot = 0; slot < QColorDialog::customCount(); ++slot) QColorDialog::setCustomColor(slot, Qt::white);

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   vimbel::gui::Launcher launcher(vimbel::PreviewServices{model, settings, ui, random});
   ui.setFallbackOwner(&launcher);
   launcher.show();
+  if (!arguments.isEmpty()) launcher.openMovieFile(arguments.first().toStdString());
   // The launcher ends the program when it closes, whatever other windows are open.
   QApplication::setQuitOnLastWindowClosed(false);
   return QApplication::exec();

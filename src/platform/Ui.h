@@ -47,6 +47,8 @@ class Ui {
   // File dialogs: the chosen path, or nothing when cancelled.
   virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
+  // Folder chooser: the chosen folder, or nothing when cancelled.
+  virtual std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialFolder) = 0;
   // Colour chooser: the chosen colour, or nothing when cancelled.
   virtual std::optional<RgbColour> chooseColour(const RgbColour& initial) = 0;
   // Shows a web address or local page in the desktop's browser.

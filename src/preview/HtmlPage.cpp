@@ -1,6 +1,7 @@
 #include "preview/HtmlPage.h"
 
 #include "preview/TextFile.h"
+#include "preview/WebPlayer.h"
 
 namespace vimbel {
 
@@ -68,8 +69,9 @@ std::string htmlPageText(const PublishSettings& settings, const std::string& swf
 }
 
 bool writeHtmlPage(const PublishSettings& settings, const std::string& swfReference,
-                   const std::string& path) {
-  return writeTextFile(path, htmlPageText(settings, swfReference));
+                   const std::string& path, bool withWebPlayer) {
+  const std::string page = htmlPageText(settings, swfReference);
+  return writeTextFile(path, withWebPlayer ? pageWithWebPlayer(page) : page);
 }
 
 }  // namespace vimbel

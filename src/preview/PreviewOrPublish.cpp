@@ -9,6 +9,7 @@
 #include "preview/PathText.h"
 #include "preview/PreviewFileName.h"
 #include "preview/PublishSettings.h"
+#include "preview/WebPlayer.h"
 
 namespace vimbel {
 
@@ -59,12 +60,36 @@ void reportUnwritten(Ui& ui, const std::string& path) {
   ui.error("The file " + path + " could not be written.");
 }
 
+enum class WebPlayerCopy { notAsked, copied, failed };
+
+// Copies the web player beside a published page when the option asks for it.
+// When it is not installed the user is told, and the page goes without it.
+WebPlayerCopy copyWebPlayerFor(const PreviewServices& services, int type, PreviewResult& result) {
+  const Settings& settings = services.settings;
+  if (type != publishSwfAndHtml || !settings.includeWebPlayer) return WebPlayerCopy::notAsked;
+  if (settings.webPlayerFolder.empty()) {
+    services.ui.notice(
+        "The web player is not installed, so the page is published without it.  "
+        "scripts/setup-debian.sh installs it.");
+    return WebPlayerCopy::notAsked;
+  }
+  const std::string folder = joinPath(settings.publishFolderPath, webPlayerFolderName);
+  if (!copyWebPlayer(settings.webPlayerFolder, settings.publishFolderPath)) {
+    services.ui.error("The web player could not be copied into " + folder + ".");
+    return WebPlayerCopy::failed;
+  }
+  result.writtenFiles.push_back(folder);
+  return WebPlayerCopy::copied;
+}
+
 // Writes the page or project file that goes with the SWF file, if any.
 bool writeWebFile(const PreviewServices& services, int type, const MovieRecord& movie,
                   const OutputNames& names, PreviewResult& result) {
   const PublishSettings settings = publishSettingsOf(movie);
   if (type == previewType || type == publishSwfAndHtml) {
-    if (!writeHtmlPage(settings, names.swfReference, names.pagePath)) {
+    const WebPlayerCopy webPlayer = copyWebPlayerFor(services, type, result);
+    if (webPlayer == WebPlayerCopy::failed) return false;
+    if (!writeHtmlPage(settings, names.swfReference, names.pagePath, webPlayer == WebPlayerCopy::copied)) {
       reportUnwritten(services.ui, names.pagePath);
       return false;
     }

@@ -31,6 +31,8 @@ class PublishDialog {
   // What the controls show; the widgets read and write these directly.
   PublishSettings fields;
   const std::string& unitLabel() const { return unitLabel_; }
+  // The program's settings, which hold the option "Include a web player".
+  Settings& programSettings() const { return settings_; }
 
   // A publish-kind radio button: 0 SWF, 1 with HTML, 2 with the Page Loom file.
   void chooseKind(int kind);

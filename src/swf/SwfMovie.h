@@ -24,7 +24,7 @@ class SwfMovie {
   // were added, End. Width and height in twips, rate in frames per second
   // (1..255). The file is replaced whole: false, with any earlier file kept and
   // nothing partial left, when it cannot be written. Character ids restart at 1
-  // afterwards.
+  // afterwards, written or not.
   bool writeFile(const std::filesystem::path& path, std::int32_t width, std::int32_t height,
                  int rate) const;
   // The same bytes to any stream.

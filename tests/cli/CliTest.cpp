@@ -119,7 +119,7 @@ TEST_F(CliTest, UsageErrorsAreOneLineAndHelpGoesToStdout) {
   }
   const std::pair<std::vector<std::string>, std::string> helps[] = {
       {{"--help"}, "usage: vimbel-cli COMMAND"},
-      {{"publish", "--help"}, "usage: vimbel-cli publish MOVIEFILE [-o|--out DIR] [--name NAME] [--kind KIND]\n"},
+      {{"publish", "--help"}, "usage: vimbel-cli publish MOVIEFILE [-o|--out DIR] [--name NAME] [--kind KIND] [--web-player]\n"},
       {{"preview", "-h"}, "usage: vimbel-cli preview MOVIEFILE\n"},
       {{"--version"}, "vimbel-cli 0."},
   };

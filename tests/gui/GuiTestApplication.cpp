@@ -1,6 +1,9 @@
 #include "gui/GuiTestApplication.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
 
 namespace vimbel::test {
 
@@ -13,6 +16,14 @@ QApplication& guiTestApplication() {
     return new QApplication(argc, argv);
   }();
   return *application;
+}
+
+void typeInto(QLineEdit* box, const QString& text) {
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, text);
+  QMetaObject::invokeMethod(box, "editingFinished");
 }
 
 }  // namespace vimbel::test

@@ -3,6 +3,8 @@
 // that they run without a display.
 
 class QApplication;
+class QLineEdit;
+class QString;
 
 namespace vimbel::test {
 
@@ -12,5 +14,8 @@ QApplication& guiTestApplication();
 struct WithGuiApplication {
   WithGuiApplication() { guiTestApplication(); }
 };
+
+// Types into a box and leaves it, as a user does.
+void typeInto(QLineEdit* box, const QString& text);
 
 }  // namespace vimbel::test

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/Settings.h"
+#include "gui/EditorWindow.h"
 #include "gui/GuiTestApplication.h"
 #include "gui/Launcher.h"
 #include "gui/PictureButton.h"
@@ -50,13 +51,13 @@ TEST_F(LauncherTest, YesToExitClosesTheLauncherAndThePlayerWindow) {
   EXPECT_FALSE(launcher.playerWindow().isVisible());
 }
 
-TEST_F(LauncherTest, AnEditorOfThisVersionThatIsNotBuiltYetSaysSo) {
+TEST_F(LauncherTest, TheAnimationButtonOpensTheAnimationEditor) {
   launcher.show();
   QTest::mouseClick(&launcher.editorButton(EditorKind::animation), Qt::LeftButton);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].caption, "Notice");
-  EXPECT_NE(ui.messages[0].text.find("not available yet"), std::string::npos);
-  EXPECT_EQ(launcher.editor(), nullptr);
+  ASSERT_NE(launcher.editor(), nullptr);
+  EXPECT_EQ(launcher.editor()->editorKind(), EditorKind::animation);
+  EXPECT_EQ(launcher.editor()->windowTitle(), "Animation Vimbel");
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 // Our frames against those of the independent player (swf-render), for movies
 // that use every fill, transform, colour transform and clip layer the program
 // writes. The measure, per frame: the mean absolute difference of each colour
-// channel is below 3, and no blob of differing pixels exists, a blob being a
-// pixel that differs by more than 64 in some channel together with all eight
-// of its neighbours. Antialiased edges may differ along a line one or two
-// pixels wide; anything wrong in a whole area does not pass. The independent
+// channel is below 3, and no blob of differing pixels exists. The independent
 // player does not smooth bitmaps in SWF 4 movies while ours does, so pictures
 // here are shown at 1:1 or hold smooth content where smoothing changes little.
 // Clip layers are placed as masks here: the independent player ignores a clip
@@ -20,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "player/FrameComparison.h"
 #include "player/Player.h"
 #include "player/TestMovies.h"
 #include "support/ExternalTool.h"
@@ -30,48 +28,6 @@ namespace {
 
 using test::transform;
 using test::translation;
-
-struct Difference {
-  double meanPerChannel[3] = {0, 0, 0};
-  int blobPixels = 0;
-};
-
-Difference compare(const QImage& ours, const QImage& theirs) {
-  Difference result;
-  const int w = ours.width(), h = ours.height();
-  std::vector<bool> far(static_cast<std::size_t>(w * h));
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
-      const int d[3] = {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))};
-      for (int c = 0; c < 3; ++c) result.meanPerChannel[c] += d[c];
-      far[static_cast<std::size_t>(y * w + x)] = std::max({d[0], d[1], d[2]}) > 64;
-    }
-  }
-  for (double& mean : result.meanPerChannel) mean /= static_cast<double>(w * h);
-  for (int y = 1; y + 1 < h; ++y) {
-    for (int x = 1; x + 1 < w; ++x) {
-      bool blob = true;
-      for (int dy = -1; dy <= 1 && blob; ++dy) {
-        for (int dx = -1; dx <= 1 && blob; ++dx) blob = far[static_cast<std::size_t>((y + dy) * w + x + dx)];
-      }
-      result.blobPixels += blob ? 1 : 0;
-    }
-  }
-  return result;
-}
-
-void keepSideBySide(const QImage& ours, const QImage& theirs, const std::string& name) {
-  const auto folder = std::filesystem::path(VIMBEL_TEST_TMP) / "player-compare";
-  std::filesystem::create_directories(folder);
-  QImage both(ours.width() * 2 + 4, ours.height(), QImage::Format_RGB32);
-  both.fill(Qt::black);
-  QPainter painter(&both);
-  painter.drawImage(0, 0, ours);
-  painter.drawImage(ours.width() + 4, 0, theirs);
-  painter.end();
-  both.save(QString::fromStdString((folder / (name + ".png")).string()));
-}
 
 // A picture with smooth content: colour ramps and a soft disc.
 QImage photo(int w, int h) {
@@ -199,8 +155,8 @@ TEST(IndependentPlayer, FramesMatchTheIndependentPlayer) {
         QImage(QString::fromStdString((dir / ("theirs-" + std::to_string(frame) + ".png")).string()))
             .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(ours.size(), theirs.size()) << frame;
-    keepSideBySide(ours, theirs, "features-" + std::to_string(frame));
-    const Difference difference = compare(ours, theirs);
+    test::keepSideBySide(ours, theirs, "features-" + std::to_string(frame));
+    const test::FrameDifference difference = test::compareFrames(ours, theirs);
     for (double mean : difference.meanPerChannel) EXPECT_LT(mean, 3.0) << "frame " << frame;
     EXPECT_EQ(difference.blobPixels, 0) << "frame " << frame;
     std::printf("frame %d: mean difference %.2f %.2f %.2f, blob pixels %d\n", frame, difference.meanPerChannel[0],

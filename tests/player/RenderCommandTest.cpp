@@ -57,8 +57,8 @@ TEST(RenderCommand, ExplainsWhatIsWrong) {
   const std::string see = "; see vimbel-cli render --help\n";
   const std::vector<Case> cases = {
       {{"one"}, 2, "vimbel-cli: render: expected SWFFILE OUT_PREFIX" + see},
-      {{"a", "b", "--frames", "0"}, 2, "vimbel-cli: render: --frames wants frame numbers from 1, separated by commas" + see},
-      {{"a", "b", "--frames=1,,2"}, 2, "vimbel-cli: render: --frames wants frame numbers from 1, separated by commas" + see},
+      {{"a", "b", "--frames", "0"}, 2, "vimbel-cli: render: --frames wants frame numbers from 1 and ranges such as 10-20, separated by commas" + see},
+      {{"a", "b", "--frames=1,,2"}, 2, "vimbel-cli: render: --frames wants frame numbers from 1 and ranges such as 10-20, separated by commas" + see},
       {{"a", "b", "--scale", "-1"}, 2, "vimbel-cli: render: --scale wants a number above 0 and at most 64" + see},
       {{"a", "b", "--size"}, 2, "vimbel-cli: render: unknown option '--size'" + see},
       {{"a", "b", "--scale"}, 2, "vimbel-cli: render: option '--scale' needs S" + see},
@@ -72,7 +72,7 @@ TEST(RenderCommand, ExplainsWhatIsWrong) {
   }
   const CommandRun help = render({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.rfind("usage: vimbel-cli render SWFFILE OUT_PREFIX [--frames N,M,...] [--scale S]\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind("usage: vimbel-cli render SWFFILE OUT_PREFIX [--frames LIST] [--scale S]\n", 0), 0u);
 }
 
 }  // namespace

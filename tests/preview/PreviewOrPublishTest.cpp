@@ -97,6 +97,40 @@ TEST_F(PreviewOrPublishTest, EachPublishTypeWritesItsFiles) {
   EXPECT_EQ(parsed.exitCode, 0) << parsed.err;
 }
 
+TEST_F(PreviewOrPublishTest, TheWebPlayerGoesBesideAPublishedPageWhenAskedAndInstalled) {
+  model.currentMovieName = "banner";
+  const std::string base = (site / "banner").string();
+  ASSERT_TRUE(run(publishSwfAndHtml).allWritten);
+  const std::string plainPage = test::readFileBytes(base + ".html");
+
+  settings.includeWebPlayer = true;
+  const PreviewResult missing = run(publishSwfAndHtml);
+  EXPECT_TRUE(missing.allWritten);
+  EXPECT_EQ(test::readFileBytes(base + ".html"), plainPage);
+  EXPECT_EQ(ui.texts("notice"), std::vector<std::string>{"The web player is not installed, so the page is "
+                                                         "published without it.  scripts/setup-debian.sh installs it."});
+
+  const fs::path installed = install / "web-player-package";
+  fs::create_directories(installed);
+  test::writeFileBytes(installed / "ruffle.js", "player");
+  test::writeFileBytes(installed / "ruffle.js.map", "source map");
+  settings.webPlayerFolder = installed.string();
+  EXPECT_EQ(run(publishSwfAndHtml).writtenFiles,
+            (std::vector<std::string>{base + ".swf", (site / "web-player").string(), base + ".html"}));
+  EXPECT_EQ(test::readFileBytes(site / "web-player" / "ruffle.js"), "player");
+  EXPECT_FALSE(fs::exists(site / "web-player" / "ruffle.js.map"));
+  std::string page = test::readFileBytes(base + ".html");
+  const std::string line =
+      "<script>window.RufflePlayer = {config: {autoplay: \"on\", unmuteOverlay: \"hidden\"}};</script>\n"
+      "<script src=\"web-player/ruffle.js\"></script>\n";
+  ASSERT_NE(page.find(line + "</HEAD>"), std::string::npos);
+  EXPECT_EQ(page.erase(page.find(line), line.size()), plainPage);
+  // Only a published page carries it; a preview's page and a lone SWF do not.
+  EXPECT_EQ(run(publishSwf).writtenFiles, (std::vector<std::string>{base + ".swf"}));
+  ASSERT_TRUE(run(previewType).allWritten);
+  EXPECT_EQ(test::readFileBytes(install / "preview.html").find("<script"), std::string::npos);
+}
+
 TEST_F(PreviewOrPublishTest, AFileThatCannotBeWrittenIsNamed) {
   model.currentMovieName = "banner";
   // A folder where a file should go cannot be replaced by the file.

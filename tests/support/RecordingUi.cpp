@@ -38,6 +38,11 @@ std::optional<std::string> RecordingUi::saveFile(const FileDialogRequest& reques
   return takeFront(saveResults, std::optional<std::string>{});
 }
 
+std::optional<std::string> RecordingUi::chooseFolder(const std::string& title, const std::string& initialFolder) {
+  messages.push_back({"folder", title, initialFolder});
+  return takeFront(folderResults, std::optional<std::string>{});
+}
+
 std::optional<RgbColour> RecordingUi::chooseColour(const RgbColour&) {
   messages.push_back({"colour", "", ""});
   return takeFront(colourResults, std::optional<RgbColour>{});

@@ -11,7 +11,7 @@
 namespace vimbel::test {
 
 struct RecordedMessage {
-  std::string kind;  // "notice", "error", "ask", "open", "save", "colour", "address"
+  std::string kind;  // "notice", "error", "ask", "open", "save", "folder", "colour", "address"
   std::string caption;
   std::string text;
   bool operator==(const RecordedMessage&) const = default;
@@ -24,6 +24,7 @@ class RecordingUi : public Ui {
   std::deque<Answer> answers;
   std::deque<std::optional<std::string>> openResults;
   std::deque<std::optional<std::string>> saveResults;
+  std::deque<std::optional<std::string>> folderResults;
   std::deque<std::optional<RgbColour>> colourResults;
 
   void notice(const std::string& text, const std::string& caption) override;
@@ -32,6 +33,7 @@ class RecordingUi : public Ui {
              const std::string& caption) override;
   std::optional<std::string> openFile(const FileDialogRequest& request) override;
   std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+  std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialFolder) override;
   std::optional<RgbColour> chooseColour(const RgbColour& initial) override;
   void openAddress(const std::string& address) override;
 

@@ -110,9 +110,12 @@ TEST(SwfMovie, CharacterIdsRestartAfterWritingAFile) {
   EXPECT_EQ(first.characterId(), 1);
   EXPECT_EQ(second.characterId(), 2);
   EXPECT_EQ(DummyCharacter().characterId(), 3);  // never written: ids go on
-  // A file that cannot be opened is not written.
+  // The bytes are made before the file is written, so the ids restart even
+  // when the file cannot be written.
   EXPECT_FALSE(movie.writeFile(dir / "missing" / "a.swf", 20, 20, 1));
-  EXPECT_EQ(DummyCharacter().characterId(), 4);
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing" / "a.swf"));
+  EXPECT_EQ(DummyCharacter().characterId(), 1);
+  EXPECT_EQ(DummyCharacter().characterId(), 2);
   EXPECT_TRUE(movie.writeFile(dir / "a.swf", 20, 20, 1));
   EXPECT_EQ(DummyCharacter().characterId(), 1);
   EXPECT_EQ(test::readFileBytes(dir / "a.swf").size(), 23u);

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "editors/ResizeMovie.h"
+#include "editors/paths/PathKind.h"
 #include "platform/Ui.h"
 
 namespace vimbel {
@@ -17,9 +19,8 @@ enum AnimationTab { movieTab, timingTab, scaleTab, opacityTab, rotateTab, pathTa
 
 enum SelectionMethod { selectOneByOne = 0, selectGroup = 1 };
 enum LoopsMode { loopsContinuous = 0, loopsCounted = 1 };
-enum EffectPattern { patternForward = 0, patternForwardReverse = 1 };
-enum PathType { pathStationary = 0, pathStraight = 1, pathCurved = 2 };
-enum RotationAxis { axisX = 0, axisY = 1, axisZ = 2 };
+enum AnimationPattern { patternForward = 0, patternForwardReverse = 1 };
+enum AnimationAxis { axisX = 0, axisY = 1, axisZ = 2 };
 
 // The address a new movie's link opens, and the example under the URL box.
 inline constexpr const char* defaultLinkUrl = "http://www.example.com/";
@@ -29,8 +30,7 @@ struct AnimationDialog {
   // Movie tab.
   int width = 320;
   int height = 240;
-  int previousWidth = 320;  // the size last applied; resizing scales from it
-  int previousHeight = 240;
+  MovieSize previousSize{320, 240};  // the size last applied; resizing scales from it
   int frameRate = 10;
   RgbColour background;
 
@@ -74,7 +74,7 @@ struct AnimationDialog {
 
   // Path tab; the path is always on.
   bool pathOn = true;
-  int pathType = pathStationary;
+  PathKind pathType = PathKind::stationary;
   int pathPattern = patternForward;
 
   // Link tab.

@@ -31,18 +31,6 @@ int axisOfRotateCode(int code) {
   return axisZ;
 }
 
-int pathKindOf(int pathType) {
-  if (pathType == pathStraight) return EffectKind::straightPath;
-  if (pathType == pathCurved) return EffectKind::curvedPath;
-  return EffectKind::stationaryPath;
-}
-
-int pathTypeOf(int effectKind) {
-  if (effectKind == EffectKind::stationaryPath) return pathStationary;
-  if (effectKind == EffectKind::straightPath) return pathStraight;
-  return pathCurved;
-}
-
 int patternOf(int repeatCount) { return repeatCount == 1 ? patternForward : patternForwardReverse; }
 
 void setDesignSize(EffectRecord& effect, const Model& model) {
@@ -163,7 +151,7 @@ void writePath(Model& model, const AnimationDialog& dialog, float effectSpan) {
   forEachNamed(model.effects(), AnimationName::path, [&](EffectRecord& path) {
     setDesignSize(path, model);
     path.active = dialog.pathOn ? 1 : 0;
-    path.effectKind = pathKindOf(dialog.pathType);
+    path.effectKind = pathEffectKind(dialog.pathType);
     path.repeatCount = reverse ? 2 : 1;
     path.duration = reverse ? dialog.effect / 2 : effectSpan;
     for (int i = 0; i < 3; ++i) path.points[i].time = reverse ? effectSpan / 2 : effectSpan;
@@ -242,7 +230,7 @@ void readEffects(const Model& model, AnimationDialog& dialog) {
   }
   if (const EffectRecord* path = model.findEffect(AnimationName::path)) {
     dialog.pathOn = true;
-    dialog.pathType = pathTypeOf(path->effectKind);
+    dialog.pathType = pathKindOfEffect(path->effectKind);
     dialog.pathPattern = patternOf(path->repeatCount);
     dialog.effect = effectOfPath(*path, dialog.frameRate);
   }

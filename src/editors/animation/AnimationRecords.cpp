@@ -1,5 +1,6 @@
 #include "editors/animation/AnimationRecords.h"
 
+#include "editors/EditorRecords.h"
 #include "model/Kinds.h"
 
 namespace vimbel {
@@ -43,15 +44,7 @@ EffectRecord& addEffect(Model& model, const ObjectRecord& object, const char* na
   effect.sceneName = object.sceneName;
   effect.scene = object.scene;
   effect.active = active ? 1 : 0;
-  EventRecord& event = *model.createEvent(eventName);
-  event.effectName = effect.name;
-  event.movieName = effect.movieName;
-  event.sceneName = effect.sceneName;
-  event.scene = effect.scene;
-  event.trigger = 2;
-  event.eventFlag = 1;
-  event.startTime = 0.0f;
-  ++effect.eventCount;
+  addStartEvent(model, effect, eventName);
   return effect;
 }
 
@@ -151,8 +144,9 @@ void addLink(Model& model, const Owner& owner, const AnimationDialog& dialog) {
 }
 
 void resetDialogToDefaults(AnimationDialog& dialog) {
-  dialog.width = dialog.previousWidth = kWidth;
-  dialog.height = dialog.previousHeight = kHeight;
+  dialog.width = kWidth;
+  dialog.height = kHeight;
+  dialog.previousSize = {kWidth, kHeight};
   dialog.frameRate = kFrameRate;
   dialog.background = RgbColour{};
   dialog.imageFiles = {};
@@ -161,7 +155,7 @@ void resetDialogToDefaults(AnimationDialog& dialog) {
   dialog.imagesFound = 0;
   dialog.secondsPerImage = 1.0f;
   dialog.effect = kDuration;
-  dialog.pathType = pathStationary;
+  dialog.pathType = PathKind::stationary;
   dialog.pathPattern = patternForward;
   dialog.pathOn = true;
   dialog.revolutions = 1;
@@ -177,18 +171,7 @@ void resetDialogToDefaults(AnimationDialog& dialog) {
 }
 
 void createAnimationRecords(Model& model, const AnimationDialog& dialog) {
-  MovieRecord& movie = *model.createMovie(AnimationName::movie);
-  movie.width = movie.htmlWidth = kWidth;
-  movie.height = movie.htmlHeight = kHeight;
-  movie.frameRate = kFrameRate;
-  movie.movieSetting1 = 1;
-  movie.hasOverlayScene = 0;
-  movie.overlaySceneName.clear();
-  movie.overlayScene = nullptr;
-  model.currentMovieName = movie.name;
-  model.currentMovieWidth = kWidth;
-  model.currentMovieHeight = kHeight;
-  model.currentMovieFrameRate = kFrameRate;
+  const MovieRecord& movie = createEditorMovie(model, AnimationName::movie, kWidth, kHeight, kFrameRate);
 
   SceneRecord& scene = *model.createScene(AnimationName::scene);
   scene.backgroundRed = scene.backgroundGreen = scene.backgroundBlue = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // What the Animation editor's commands work on: its dialog fields, the model
-// and the program-wide services. The window owns one and binds its controls
-// to `dialog`.
+// and the program-wide services. AnimationEditor owns the fields and hands
+// its commands a session over them.
 
 #include "app/Settings.h"
 #include "editors/animation/AnimationDialog.h"
@@ -16,7 +16,7 @@ struct AnimationSession {
   Settings& settings;
   Ui& ui;
   RandomSource& random;
-  AnimationDialog dialog;
+  AnimationDialog& dialog;
 };
 
 }  // namespace vimbel

@@ -64,12 +64,6 @@ bool acceptImage(AnimationSession& session, const std::string& path, int typeBef
   return accepted;
 }
 
-std::string& boxText(AnimationDialog& dialog, int box) {
-  if (box == firstFileBox) return dialog.firstFile;
-  if (box == lastFileBox) return dialog.lastFile;
-  return dialog.imageFiles.at(static_cast<std::size_t>(box));
-}
-
 bool isGroupBox(int box) { return box == firstFileBox || box == lastFileBox; }
 
 // Brings the model up to date after a box changed; once both ends of a group
@@ -110,6 +104,12 @@ int imageTypeOfExtension(const std::string& extension) {
 int imageTypeOfPath(const std::string& path) {
   const std::size_t dot = path.find_last_of('.');
   return dot == std::string::npos ? unknownType : imageTypeOfExtension(path.substr(dot + 1));
+}
+
+std::string& imageBoxText(AnimationDialog& dialog, int box) {
+  if (box == firstFileBox) return dialog.firstFile;
+  if (box == lastFileBox) return dialog.lastFile;
+  return dialog.imageFiles.at(static_cast<std::size_t>(box));
 }
 
 const std::string& firstImageOf(const AnimationDialog& dialog) {
@@ -153,13 +153,13 @@ void chooseImageForBox(AnimationSession& session, int box) {
   if (box == 0 && !path) dialog.imageType = typeBefore;
   if (path) {
     session.model.movieModified = true;
-    boxText(session.dialog, box) = *path;
+    imageBoxText(session.dialog, box) = *path;
   }
   applyImageBoxes(session, box);
 }
 
 void leaveImageBox(AnimationSession& session, int box, const std::string& previous) {
-  std::string& text = boxText(session.dialog, box);
+  std::string& text = imageBoxText(session.dialog, box);
   if (text == previous) return;
   if (text.empty()) {
     // A cleared box is a change too; the model follows it.

@@ -36,6 +36,8 @@ bool checkTypedImageFile(AnimationSession& session, const std::string& path);
 // The boxes a file goes into: image boxes 0 to 9, then First File and Last File.
 inline constexpr int firstFileBox = animationImageBoxes;
 inline constexpr int lastFileBox = animationImageBoxes + 1;
+// The field a box shows.
+std::string& imageBoxText(AnimationDialog& dialog, int box);
 
 // The "..." button of a box: box 0 lets the new first image fix the type; an
 // accepted file goes into the box, the movie is marked changed and the model

@@ -1,5 +1,6 @@
 #include "editors/banner/BannerDefaultMovie.h"
 
+#include "editors/EditorRecords.h"
 #include "editors/banner/BannerRecordNames.h"
 #include "model/Kinds.h"
 
@@ -71,12 +72,7 @@ EffectRecord& addEffect(const ScreenBuild& build, const ObjectRecord& object,
   effect.objectName = object.name;
   effect.sceneName = object.sceneName;
   effect.scene = object.scene;
-  EventRecord& event = *build.model.createEvent(build.name(eventRole));
-  event.effectName = effect.name;
-  event.movieName = effect.movieName;
-  event.sceneName = effect.sceneName;
-  event.scene = effect.scene;
-  ++effect.eventCount;
+  addEffectEvent(build.model, effect, build.name(eventRole));
   return effect;
 }
 
@@ -165,21 +161,11 @@ void addScreen(const ScreenBuild& build) {
 
 void buildDefaultBannerMovie(Model& model, BannerDialog& dialog) {
   if (model.findMovie(bannerMovieName) != nullptr) return;
-  MovieRecord& movie = *model.createMovie(bannerMovieName);
-  movie.width = movie.htmlWidth = defaultWidth;
-  movie.height = movie.htmlHeight = defaultHeight;
-  movie.frameRate = 10;
-  movie.movieSetting1 = 1;
-  movie.hasOverlayScene = 0;
-  movie.overlaySceneName.clear();
-  movie.overlayScene = nullptr;
-  model.currentMovieName = movie.name;
-  model.currentMovieWidth = defaultWidth;
-  model.currentMovieHeight = defaultHeight;
-  model.currentMovieFrameRate = 10;
+  const MovieRecord& movie = createEditorMovie(model, bannerMovieName, defaultWidth, defaultHeight, 10);
   dialog.movieName = movie.name;
-  dialog.width = dialog.previousWidth = defaultWidth;
-  dialog.height = dialog.previousHeight = defaultHeight;
+  dialog.width = defaultWidth;
+  dialog.height = defaultHeight;
+  dialog.previousSize = {defaultWidth, defaultHeight};
   dialog.frameRate = 10;
   dialog.background = {};
   dialog.screenColour = {};

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "editors/ResizeMovie.h"
 #include "platform/Ui.h"
 
 namespace vimbel {
@@ -36,8 +37,7 @@ struct BannerDialog {
   std::string movieName;
   int width = 468;
   int height = 60;
-  int previousWidth = 468;  // the size last applied; resizing scales from it
-  int previousHeight = 60;
+  MovieSize previousSize{468, 60};  // the size last applied; resizing scales from it
   int frameRate = 10;
   RgbColour background;
   int builtInMovie = 0;  // index into bannerBuiltInMovieNames

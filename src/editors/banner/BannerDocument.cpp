@@ -4,13 +4,13 @@
 #include "editors/banner/BannerModelToDialog.h"
 #include "editors/banner/BannerRecordNames.h"
 #include "editors/banner/BannerScreens.h"
+#include "editors/EditorKinds.h"
 #include "files/BuiltInMovies.h"
+#include "model/Kinds.h"
 
 namespace vimbel {
 
-namespace {
-
-void resetForNew(const Model& model, BannerDialog& dialog) {
+void resetBannerScreensForNew(const Model& model, BannerDialog& dialog) {
   for (int screen = 1; screen <= bannerScreenCount; ++screen) {
     BannerScreen& fields = dialog.screen(screen);
     fields.hold = fields.transitionDuration = fields.wait = fields.cleared = 0;
@@ -20,29 +20,12 @@ void resetForNew(const Model& model, BannerDialog& dialog) {
   showScreen(model, dialog, 1);
 }
 
-}  // namespace
-
 void startBannerEditor(Model& model, BannerDialog& dialog) {
   dialog.movieName = bannerMovieName;
   buildDefaultBannerMovie(model, dialog);
   bannerModelToDialog(model, dialog);
-  resetForNew(model, dialog);
+  resetBannerScreensForNew(model, dialog);
   model.movieModified = false;
-}
-
-void newBannerMovie(Model& model, BannerDialog& dialog) {
-  model.clear();
-  dialog = BannerDialog{};
-  startBannerEditor(model, dialog);
-}
-
-void showOpenedBannerMovie(Model& model, BannerDialog& dialog, MovieRecord& movie) {
-  dialog.movieName = movie.name;
-  dialog.previousWidth = movie.htmlWidth = movie.width;
-  dialog.previousHeight = movie.htmlHeight = movie.height;
-  model.currentMovieName = movie.name;
-  bannerModelToDialog(model, dialog);
-  showScreen(model, dialog, 1);
 }
 
 std::optional<std::string> loadSlideShow(Model& model, BannerDialog& dialog,
@@ -54,10 +37,9 @@ std::optional<std::string> loadSlideShow(Model& model, BannerDialog& dialog,
   dialog.movieName = movie->name;
   model.currentMovieName = movie->name;
   bannerModelToDialog(model, dialog);
-  dialog.previousWidth = dialog.width;
-  dialog.previousHeight = dialog.height;
+  dialog.previousSize = {dialog.width, dialog.height};
   showScreen(model, dialog, 1);
-  return std::string(bannerTitlePrefix) + movie->filePath;
+  return namedEditorTitle(EditorKind::banner, movie->filePath);
 }
 
 }  // namespace vimbel

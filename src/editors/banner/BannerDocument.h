@@ -1,6 +1,6 @@
 #pragma once
-// The Banner editor's document steps: its start, New, the steps after Open,
-// and the list of built-in movies ("Slide Show").
+// The Banner editor's own steps of its start and of New, and the list of
+// built-in movies ("Slide Show").
 
 #include <array>
 #include <string>
@@ -12,23 +12,18 @@
 
 namespace vimbel {
 
-inline constexpr const char* bannerTitle = "Banner Ad Vimbel";
-inline constexpr const char* bannerTitlePrefix = "Banner Ad Vimbel - ";
-
 inline constexpr std::array<const char*, 2> bannerBuiltInMovieNames = {"", "Slide Show"};
 inline constexpr const char* slideShowFile = "b-slides.tv2";
 
-// A fresh editor: the default movie (unless the model holds the Banner movie
-// already) shown as New shows it, and nothing modified.
+// New (and a fresh editor) after the default movie is shown: screen 1
+// alone active with a one-second text effect and no other timing, screen 1
+// current.
+void resetBannerScreensForNew(const Model& model, BannerDialog& dialog);
+
+// A fresh editor as its window starts it: the default movie (unless the
+// model holds the Banner movie already) shown as New shows it, nothing
+// modified. For code that fills a banner without a window.
 void startBannerEditor(Model& model, BannerDialog& dialog);
-
-// New, once the user agreed to lose changes: an empty model with the default
-// movie, screen 1 alone active with a one-second text effect.
-void newBannerMovie(Model& model, BannerDialog& dialog);
-
-// After Open loaded a movie: its size becomes the size to resize from and
-// the page size, the dialog shows it from screen 1.
-void showOpenedBannerMovie(Model& model, BannerDialog& dialog, MovieRecord& movie);
 
 // Replaces the model with the built-in Slide Show from the install folder
 // and shows it; the window title, or nothing when the file is missing (the

@@ -4,7 +4,6 @@
 
 #include "editors/banner/BannerRecordNames.h"
 #include "editors/banner/BannerTiming.h"
-#include "model/Kinds.h"
 #include "model/Names.h"
 
 namespace vimbel {
@@ -228,11 +227,10 @@ void startAtWait(const Model& model, int screen, const char* role, float wait) {
 
 bool breaksTextApart(int effect) { return effect == comingTogether || effect >= linesToLetters; }
 
-int bannerPathEditorKind(int effect) {
-  if (effect == flyIn || effect == flyInAndOut || effect == trajectory)
-    return EffectKind::curvedPath;
-  if (effect == slideIn) return EffectKind::straightPath;
-  return EffectKind::stationaryPath;
+PathKind bannerPathKind(int effect) {
+  if (effect == flyIn || effect == flyInAndOut || effect == trajectory) return PathKind::curved;
+  if (effect == slideIn) return PathKind::straight;
+  return PathKind::stationary;
 }
 
 void chooseBannerTextEffect(Model& model, BannerDialog& dialog, int screen, int index) {
@@ -264,7 +262,7 @@ void applyBannerTextEffect(Model& model, const BannerScreen& fields, int screen,
   const EffectPlan& plan = plans[static_cast<std::size_t>(index)];
   const float duration = fields.effectDuration;
   const auto effect = [&](const char* role) { return model.findEffect(bannerRecordName(role, screen)); };
-  if (EffectRecord* path = effect("Path")) path->effectKind = bannerPathEditorKind(index);
+  if (EffectRecord* path = effect("Path")) path->effectKind = pathEffectKind(bannerPathKind(index));
   if (EffectRecord* opacity = effect("Opacity")) applyOpacity(*opacity, plan.opacity, duration);
   if (EffectRecord* rotate = effect("Rotate")) applyRotate(*rotate, plan.rotate, duration);
   if (EffectRecord* scale = effect("Scale")) applyScale(*scale, plan.scale, duration);

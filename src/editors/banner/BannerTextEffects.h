@@ -6,6 +6,7 @@
 #include <array>
 
 #include "editors/banner/BannerDialog.h"
+#include "editors/paths/PathKind.h"
 #include "model/Model.h"
 
 namespace vimbel {
@@ -20,9 +21,10 @@ inline constexpr std::array<const char*, 15> bannerTextEffectNames = {
 // the screen's delay box and counts pieces in its total).
 bool breaksTextApart(int effect);
 
-// The path kind whose editor "Edit Path" opens for the effect: curved for the
-// effects that fly, straight for "Slide In", stationary otherwise.
-int bannerPathEditorKind(int effect);
+// The kind of the screen's path for the effect, and so the path editor "Edit
+// Path" opens: curved for the effects that fly, straight for "Slide In",
+// stationary otherwise.
+PathKind bannerPathKind(int effect);
 
 // The user picked entry index of the screen's list: sets the screen's
 // timing fields and the points of its path records from the dialog's size,

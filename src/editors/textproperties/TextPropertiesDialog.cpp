@@ -4,6 +4,7 @@
 #include <cctype>
 #include <limits>
 
+#include "editors/text/TextDialogFields.h"
 #include "model/Kinds.h"
 #include "model/Names.h"
 
@@ -64,14 +65,15 @@ TextPropertiesFields textPropertiesOf(const ObjectRecord& object) {
   return fields;
 }
 
+void takeCurrentFont(TextPropertiesFields& fields, const FontListEntry* current) {
+  fields.fontName = current != nullptr ? current->faceName : std::string();
+  fields.charSet = current != nullptr ? current->charSet : std::string();
+}
+
 void applyTextProperties(Model& model, const TextPropertiesFields& fields) {
   model.movieModified = true;
   for (ObjectRecord& object : model.objects())
     if (sameName(object.name, fields.objectName)) writeObject(object, fields, model);
-}
-
-int textLineCount(const std::string& text) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 std::string withoutTrailingBlanksAndLineEnds(std::string text) {

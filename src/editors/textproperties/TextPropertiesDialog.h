@@ -3,21 +3,15 @@
 // phrase, font, size, style, alignment, colours and outline). It is filled
 // from the object when it opens and writes the object only on OK.
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "editors/text/TextFontChoice.h"
 #include "model/Model.h"
 #include "platform/Ui.h"
 
 namespace vimbel {
-
-// The sizes the size list offers, in this order.
-inline constexpr std::array<const char*, 35> fontSizeItems = {
-    "4",  "6",  "8",  "9",  "10", "11", "12", "14", "16", "18", "20", "22",
-    "24", "26", "28", "30", "32", "34", "36", "38", "40", "44", "48", "52",
-    "56", "60", "64", "68", "72", "80", "88", "96", "104", "112", "120"};
 
 struct TextPropertiesFields {
   std::string objectName;
@@ -39,12 +33,14 @@ struct TextPropertiesFields {
 // The dialog's values for the object; an alignment outside 0..2 is not taken.
 TextPropertiesFields textPropertiesOf(const ObjectRecord& object);
 
+// A font chosen from the list, or a name typed into its box: the fields take
+// the face and character set of the list's current entry (both empty when it
+// has none), so the sample shows that face. OK reads a typed name again.
+void takeCurrentFont(TextPropertiesFields& fields, const FontListEntry* current);
+
 // OK: writes the values into every object of that name (none: nothing is
 // written) and marks the movie modified.
 void applyTextProperties(Model& model, const TextPropertiesFields& fields);
-
-// The lines of a text box's text, counted before trailing line ends go.
-int textLineCount(const std::string& text);
 
 // The text without its trailing blanks and line ends.
 std::string withoutTrailingBlanksAndLineEnds(std::string text);

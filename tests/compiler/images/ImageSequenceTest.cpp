@@ -74,5 +74,32 @@ TEST(ImageSequence, UnreadableImagesAreSubstitutedAndTheCompileGoesOn) {
   EXPECT_EQ(clipArt->sequenceImages[1].frames, 5);
 }
 
+// A folder (or a device) named as a picture cannot be read: the usual notice
+// and substitute, and the compile goes on.
+TEST(ImageSequence, AFolderNamedAsAPictureCannotBeRead) {
+  test::MovieBuilder movie(320, 240);
+  SceneRecord* scene = movie.addScene("Scene 1", 1.0f);
+  scene->backgroundKind = 1;
+  scene->backgroundImageType = PictureType::jpeg;
+  scene->backgroundImageFile = movie.dir.path().string();
+  ObjectRecord* picture = movie.addObject("Photo", scene, ObjectKind::picture, 10, 10);
+  picture->imageType = PictureType::jpeg;
+  picture->looks[0].imageFile = movie.dir.path().string();
+  ObjectRecord* photos = movie.addObject("Photos", scene, ObjectKind::imageSequence, 200, 100);
+  photos->imageType = PictureType::gif;
+  photos->imageFiles[0] = "/dev/null";
+  photos->imageTimes[0] = 1.0f;
+
+  const test::ToolResult parsed = test::swfParse(movie.compile("folders"));
+  ASSERT_EQ(parsed.exitCode, 0) << parsed.err;
+  EXPECT_EQ(movie.ui.texts("notice"),
+            (std::vector<std::string>{
+                "Could not read the image file for the object \"Photo\".\n"
+                "Substituted a 20x20 solid black rectangle.",
+                "Could not read an image file \"/dev/null\".\nSubstituted a solid black rectangle.",
+                "Could not read the background image file for scene \"Scene 1\".  "
+                "Substituted a black background."}));
+}
+
 }  // namespace
 }  // namespace vimbel

@@ -13,8 +13,7 @@ using test::AnimationFixture;
 void fillFields(AnimationDialog& dialog) {
   dialog.width = 400;
   dialog.height = 300;
-  dialog.previousWidth = 400;
-  dialog.previousHeight = 300;
+  dialog.previousSize = {400, 300};
   dialog.frameRate = 12;
   dialog.background = {10, 20, 30};
   dialog.imageFiles[0] = "a1.gif";
@@ -39,7 +38,7 @@ void fillFields(AnimationDialog& dialog) {
   dialog.rotateOn = true;
   dialog.revolutions = 2;
   dialog.rotationAxis = axisY;
-  dialog.pathType = pathCurved;
+  dialog.pathType = PathKind::curved;
   dialog.pathPattern = patternForwardReverse;
   dialog.linkOn = true;
   dialog.url = "https://example.org/";
@@ -53,21 +52,23 @@ TEST(AnimationFile, SaveNewOpenShowsTheSameFields) {
   fillFields(f.dialog);
   f.model.movieModified = true;
   f.ui.saveResults = {path};
-  ASSERT_TRUE(saveAnimationMovie(f.session, false));
+  ASSERT_TRUE(f.editor.saveMovie());
   EXPECT_FALSE(f.model.movieModified);
-  EXPECT_EQ(animationWindowTitle(f.model), "Animation Vimbel - mine.tv1");
+  EXPECT_EQ(f.title(), "Animation Vimbel - mine.tv1");
   const AnimationDialog saved = f.dialog;
 
-  newAnimationMovie(f.session);
+  f.editor.newMovie();
   EXPECT_EQ(f.dialog.width, 320);
   EXPECT_EQ(f.dialog.imageFiles[0], "");
-  EXPECT_EQ(animationWindowTitle(f.model), "Animation Vimbel");
+  EXPECT_EQ(f.title(), "Animation Vimbel");
 
   f.ui.openResults = {path};
-  openAnimationMovie(f.session);
+  f.editor.openMovie();
   EXPECT_EQ(f.dialog, saved);
   EXPECT_EQ(f.model.findMovie(AnimationName::movie)->filePath, path);
-  EXPECT_EQ(animationWindowTitle(f.model), "Animation Vimbel - mine.tv1");
+  EXPECT_EQ(f.title(), "Animation Vimbel - mine.tv1");
+  EXPECT_TRUE(f.ui.texts("notice").empty());
+  EXPECT_TRUE(f.ui.texts("error").empty());
 }
 
 TEST(AnimationFile, GroupMethodIsSavedAndFoundAgain) {
@@ -79,10 +80,10 @@ TEST(AnimationFile, GroupMethodIsSavedAndFoundAgain) {
   f.dialog.lastFile = (dir / "wave5.gif").string();
   f.dialog.imageType = 4;
   f.ui.saveResults = {(dir / "group.tv1").string()};
-  ASSERT_TRUE(saveAnimationMovie(f.session, true));
-  newAnimationMovie(f.session);
+  ASSERT_TRUE(f.editor.saveMovieAs());
+  f.editor.newMovie();
   f.ui.openResults = {(dir / "group.tv1").string()};
-  openAnimationMovie(f.session);
+  f.editor.openMovie();
   EXPECT_EQ(f.dialog.selectionMethod, selectGroup);
   EXPECT_EQ(f.dialog.lastFile, (dir / "wave5.gif").string());
   EXPECT_EQ(f.dialog.imagesFound, 2);
@@ -93,16 +94,23 @@ TEST(AnimationFile, BuiltInMoviesLoadWithoutAsking) {
   AnimationFixture f;
   f.settings.installDirectory = std::string(VIMBEL_SOURCE_DIR) + "/data";
   f.dialog.imageType = 0;
-  loadBuiltInAnimation(f.session, 1);
+  f.editor.chooseBuiltInMovie(1);
   EXPECT_TRUE(f.ui.messages.empty());
   EXPECT_TRUE(f.model.movieModified);
   EXPECT_EQ(f.dialog.imageType, 1);
   EXPECT_EQ(f.dialog.imageFiles[3], "Resources/Tavro Movies/caveman4.jpg");
-  EXPECT_EQ(f.dialog.pathType, pathStraight);
-  EXPECT_EQ(animationWindowTitle(f.model), "Animation Vimbel - a-caveman.tv1");
-  loadBuiltInAnimation(f.session, 2);
-  EXPECT_EQ(f.dialog.pathType, pathCurved);
+  EXPECT_EQ(f.dialog.pathType, PathKind::straight);
+  EXPECT_EQ(f.title(), "Animation Vimbel - a-caveman.tv1");
+  f.editor.chooseBuiltInMovie(2);
+  EXPECT_EQ(f.dialog.pathType, PathKind::curved);
   EXPECT_EQ(f.model.findObject(AnimationName::object)->imageCount, 4);
+  // The empty entry is New, which asks first.
+  f.ui.answers.push_back(Answer::No);
+  f.editor.chooseBuiltInMovie(0);
+  EXPECT_EQ(f.ui.texts("ask"),
+            std::vector<std::string>{"The movie has changed.  Would you like to save it?"});
+  EXPECT_EQ(f.dialog.imageFiles[0], "");
+  EXPECT_EQ(f.title(), "Animation Vimbel");
 }
 
 TEST(AnimationFile, AMissingBuiltInMovieLeavesAWholeMovie) {
@@ -110,7 +118,7 @@ TEST(AnimationFile, AMissingBuiltInMovieLeavesAWholeMovie) {
   AnimationFixture f;
   f.settings.installDirectory = dir.path().string();
   f.dialog.imageFiles[0] = "kept.gif";
-  loadBuiltInAnimation(f.session, 2);
+  f.editor.chooseBuiltInMovie(2);
   EXPECT_EQ(f.ui.texts("notice"), std::vector<std::string>{"Could not find file,"});
   ASSERT_NE(f.model.findMovie(AnimationName::movie), nullptr);
   EXPECT_EQ(f.model.findObject(AnimationName::object)->imageFiles[0], "kept.gif");
@@ -120,9 +128,9 @@ TEST(AnimationFile, SaveOfABuiltInMovieAsksForAFile) {
   test::TempDir dir;
   AnimationFixture f;
   f.settings.installDirectory = std::string(VIMBEL_SOURCE_DIR) + "/data";
-  loadBuiltInAnimation(f.session, 1);
+  f.editor.chooseBuiltInMovie(1);
   f.ui.saveResults = {(dir / "copy.tv1").string()};
-  ASSERT_TRUE(saveAnimationMovie(f.session, false));
+  ASSERT_TRUE(f.editor.saveMovie());
   EXPECT_TRUE(std::filesystem::exists(dir / "copy.tv1"));
 }
 

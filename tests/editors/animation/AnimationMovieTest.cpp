@@ -115,10 +115,10 @@ void checkMovie(const std::filesystem::path& swf, const std::filesystem::path& r
 
 // Previews and publishes the editor's movie; both SWF files are checked.
 void previewAndPublish(AnimationFixture& f, const Installation& install, const std::string& name) {
-  const std::optional<PreviewResult> preview = previewAnimation(f.session, PreviewForm::button);
-  ASSERT_TRUE(preview && preview->allWritten && preview->player);
+  f.editor.previewButton();
+  ASSERT_EQ(f.desktop.previews.size(), 1u);
   // The preview is the same compile as the publish below: parsing it is enough.
-  const test::ToolResult parsed = test::swfParse(preview->player->moviePath);
+  const test::ToolResult parsed = test::swfParse(f.desktop.previews[0].moviePath);
   EXPECT_EQ(parsed.exitCode, 0) << parsed.err;
 
   const PreviewServices services{f.model, f.settings, f.ui, f.random};
@@ -139,7 +139,7 @@ TEST(AnimationMovies, BuiltInAnimationsPreviewAndPublish) {
     Installation install;
     AnimationFixture f;
     f.settings.installDirectory = install.dir.path().string();
-    loadBuiltInAnimation(f.session, entry);
+    f.editor.chooseBuiltInMovie(entry);
     previewAndPublish(f, install, entry == 1 ? "caveman" : "wakeboard");
     EXPECT_TRUE(f.ui.texts("error").empty());
   }
@@ -169,7 +169,7 @@ TEST(AnimationMovies, NumberedGifGroupPreviewsAndPublishes) {
   ASSERT_EQ(f.dialog.imagesFound, 4);
   f.dialog.secondsPerImage = 0.3f;
   f.dialog.background = {240, 240, 220};
-  f.dialog.pathType = pathStraight;
+  f.dialog.pathType = PathKind::straight;
   f.dialog.effect = 3.0f;
   previewAndPublish(f, install, "balls");
   EXPECT_TRUE(f.ui.texts("error").empty());

@@ -6,6 +6,7 @@
 #include "editors/banner/BannerRecordNames.h"
 #include "editors/banner/BannerTextEffects.h"
 #include "editors/banner/BannerTiming.h"
+#include "editors/banner/SameScreens.h"
 #include "model/Kinds.h"
 
 namespace vimbel {
@@ -134,29 +135,7 @@ TEST_F(BannerCopyTest, ModelToDialogReadsBackWhatTheCopyWrote) {
   BannerDialog readBack;
   readBack.movieName = dialog.movieName;
   bannerModelToDialog(model, readBack);
-  for (int screen = 1; screen <= bannerScreenCount; ++screen) {
-    const BannerScreen& a = dialog.screen(screen);
-    const BannerScreen& b = readBack.screen(screen);
-    SCOPED_TRACE(screen);
-    EXPECT_EQ(b.active, a.active);
-    EXPECT_EQ(b.text, a.text);
-    EXPECT_EQ(b.textEffect, a.textEffect);
-    EXPECT_EQ(b.transition, a.transition);
-    EXPECT_EQ(b.imageFile, a.imageFile);
-    EXPECT_EQ(b.link, a.link);
-    EXPECT_EQ(b.url, a.url);
-    EXPECT_EQ(b.targetWindow, a.targetWindow);
-    for (auto [got, want] : {std::pair{b.transitionDuration, a.transitionDuration},
-                             {b.wait, a.wait},
-                             {b.effectDuration, a.effectDuration},
-                             {b.hold, a.hold},
-                             {b.cleared, a.cleared},
-                             {b.total, a.total}})
-      EXPECT_NEAR(got, want, 1e-5);
-    if (breaksTextApart(a.textEffect)) {
-      EXPECT_FLOAT_EQ(b.delay, a.delay);
-    }
-  }
+  test::expectSameScreens(dialog, readBack);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "editors/banner/BannerDialogToModel.h"
+#include "app/Settings.h"
+#include "editors/RecordingDesktop.h"
 #include "editors/banner/BannerDocument.h"
+#include "editors/banner/BannerEditor.h"
 #include "editors/banner/BannerRecordNames.h"
 #include "editors/banner/BannerScreens.h"
 #include "editors/banner/BannerTextEffects.h"
 #include "editors/banner/BannerTiming.h"
-#include "files/MovieFile.h"
-#include "files/Relink.h"
+#include "editors/banner/BannerTransitions.h"
+#include "editors/banner/SameScreens.h"
 #include "support/RecordingUi.h"
 #include "support/TestFiles.h"
 
@@ -77,52 +80,83 @@ TEST(BannerDocumentTest, MissingSlideShowIsNamed) {
             (std::vector<test::RecordedMessage>{{"notice", "Notice", "Could not find file,"}}));
 }
 
-TEST(BannerDocumentTest, SaveNewOpenShowsTheSameFields) {
+class BannerEditorTest : public ::testing::Test {
+ protected:
+  BannerEditorTest() {
+    settings.installDirectory = installData;
+    settings.autosave = 0;
+    editor.start();
+  }
+
   test::TempDir dir;
   Model model;
-  BannerDialog dialog;
-  startBannerEditor(model, dialog);
+  Settings settings;
+  test::RecordingUi ui;
+  RandomSource random{1};
+  test::RecordingDesktop desktop;
+  BannerEditor editor{{model, settings, ui, random}, desktop};
+};
+
+TEST_F(BannerEditorTest, SaveNewOpenShowsTheSameFields) {
+  BannerDialog& fields = editor.fields;
   for (int screen = 1; screen <= bannerScreenCount; ++screen) {
-    BannerScreen& fields = dialog.screen(screen);
-    fields.active = true;
-    fields.text = "Screen " + std::to_string(screen);
-    fields.transition = screen + 3;
-    fields.transitionDuration = 0.5f;
-    fields.link = screen == 5;
-    chooseBannerTextEffect(model, dialog, screen, screen + 6);
+    BannerScreen& screenFields = fields.screen(screen);
+    screenFields.active = true;
+    screenFields.text = "Screen " + std::to_string(screen);
+    screenFields.transition = screen + 3;
+    screenFields.transitionDuration = 0.5f;
+    screenFields.link = screen == 5;
+    editor.chooseTextEffect(screen, screen + 6);
   }
-  dialog.frameRate = 12;
-  dialog.background = {1, 2, 3};
-  updateScreenTotals(model, dialog);
-  bannerDialogToModel(model, dialog);
+  fields.frameRate = 12;
+  fields.background = {1, 2, 3};
+  editor.leaveTimingBox();
+  const BannerDialog saved = fields;
   const auto path = (dir / "five.tv2").string();
-  ASSERT_TRUE(writeMovieFile(model, *model.movie(), path));
+  ui.saveResults.push_back(path);
+  ASSERT_TRUE(editor.saveMovieAs());
+  EXPECT_EQ(desktop.titles.back(), "Banner Ad Vimbel - five.tv2");
 
-  newBannerMovie(model, dialog);
-  EXPECT_EQ(dialog.screen(3).text, "Enter text here");
-  EXPECT_FALSE(dialog.screen(3).active);
+  editor.newMovie();
+  EXPECT_EQ(fields.screen(3).text, "Enter text here");
+  EXPECT_FALSE(fields.screen(3).active);
+  EXPECT_EQ(desktop.titles.back(), "Banner Ad Vimbel");
 
-  model.clear();
-  RandomSource random(1);
-  MovieRecord* movie = loadMovieFile(path, model, random);
-  ASSERT_NE(movie, nullptr);
-  movie->name = bannerMovieName;
-  relinkModel(model);
-  BannerDialog opened;
-  showOpenedBannerMovie(model, opened, *movie);
-  EXPECT_EQ(opened.frameRate, 12);
-  EXPECT_EQ(opened.background, (RgbColour{1, 2, 3}));
-  EXPECT_EQ(opened.currentScreen, 1);
-  for (int screen = 1; screen <= bannerScreenCount; ++screen) {
-    SCOPED_TRACE(screen);
-    const BannerScreen& fields = opened.screen(screen);
-    EXPECT_TRUE(fields.active);
-    EXPECT_EQ(fields.text, "Screen " + std::to_string(screen));
-    EXPECT_EQ(fields.transition, screen + 3);
-    EXPECT_EQ(fields.textEffect, screen + 6);
-    EXPECT_EQ(fields.link, screen == 5);
-    EXPECT_FLOAT_EQ(fields.transitionDuration, 0.5f);
-  }
+  ui.openResults.push_back(path);
+  editor.openMovie();
+  EXPECT_EQ(fields.frameRate, 12);
+  EXPECT_EQ(fields.background, (RgbColour{1, 2, 3}));
+  EXPECT_EQ(fields.currentScreen, 1);
+  EXPECT_EQ(fields.previousSize, (MovieSize{468, 60}));
+  test::expectSameScreens(saved, fields);
+}
+
+TEST_F(BannerEditorTest, PublishTakesTheEditsSinceTheLastCopy) {
+  editor.fields.screen(2).active = true;
+  editor.fields.screen(2).transition = 5;
+  editor.publish();
+  EXPECT_EQ(desktop.publishDialogs, 1);
+  const SceneRecord* scene = model.findScene("Banner Vimbel Scene 2");
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->active, 1);
+  EXPECT_EQ(bannerTransitionOfScene(*scene, 0), 5);
+}
+
+TEST_F(BannerEditorTest, EditPathOpensTheEditorTheEffectCallsFor) {
+  editor.chooseTextEffect(2, 12);  // Slide In
+  EXPECT_EQ(editor.pathEditor(2).kind(), PathKind::straight);
+  EXPECT_EQ(editor.pathEditor(2).pathName(), "Banner Vimbel Path 2");
+  editor.chooseTextEffect(2, 13);  // Trajectory
+  EXPECT_EQ(editor.pathEditor(2).kind(), PathKind::curved);
+  EXPECT_EQ(editor.pathEditor(1).kind(), PathKind::stationary);
+}
+
+TEST_F(BannerEditorTest, SlideShowFromTheBuiltInList) {
+  editor.chooseBuiltInMovie(1);
+  EXPECT_EQ(desktop.titles.back(), "Banner Ad Vimbel - b-slides.tv2");
+  EXPECT_TRUE(model.movieModified);
+  EXPECT_EQ(editor.fields.screen(3).text, "Pictures behind");
+  EXPECT_TRUE(ui.texts("ask").empty());
 }
 
 TEST(BannerScreensTest, SwitchingScreensShowsTheirColour) {

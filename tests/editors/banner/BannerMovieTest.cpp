@@ -3,12 +3,11 @@
 // strictly, and frames inside every screen and every transition show the same
 // in our player as in the independent one (mean difference of each colour
 // channel at most 3). Both pictures of each frame are kept side by side in
-// test-tmp/banner-frames/ of the build tree for a look.
+// test-tmp/player-compare/ of the build tree for a look.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "editors/banner/BannerTextEffects.h"
 #include "editors/banner/BannerTiming.h"
 #include "model/Kinds.h"
+#include "player/FrameComparison.h"
 #include "player/Player.h"
 #include "preview/PreviewOrPublish.h"
 #include "support/ExternalTool.h"
@@ -83,29 +83,6 @@ struct BannerMovie : ::testing::Test {
   RandomSource random{1};
 };
 
-double meanChannelDifference(const QImage& ours, const QImage& theirs, int channel) {
-  const auto value = [channel](QRgb pixel) {
-    return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
-  };
-  double sum = 0;
-  for (int y = 0; y < ours.height(); ++y)
-    for (int x = 0; x < ours.width(); ++x)
-      sum += std::abs(value(ours.pixel(x, y)) - value(theirs.pixel(x, y)));
-  return sum / (ours.width() * ours.height());
-}
-
-void keepSideBySide(const QImage& ours, const QImage& theirs, const std::string& name) {
-  const auto folder = std::filesystem::path(VIMBEL_TEST_TMP) / "banner-frames";
-  std::filesystem::create_directories(folder);
-  QImage both(ours.width() * 2 + 4, ours.height(), QImage::Format_RGB32);
-  both.fill(Qt::white);
-  QPainter painter(&both);
-  painter.drawImage(0, 0, ours);
-  painter.drawImage(ours.width() + 4, 0, theirs);
-  painter.end();
-  both.save(QString::fromStdString((folder / (name + ".png")).string()));
-}
-
 QImage rendered(const std::filesystem::path& prefix, int frame) {
   return QImage(QString::fromStdString(prefix.string() + "-" + std::to_string(frame) + ".png"))
       .convertToFormat(QImage::Format_RGB32);
@@ -113,10 +90,8 @@ QImage rendered(const std::filesystem::path& prefix, int frame) {
 
 double largestChannelDifference(const QImage& ours, const QImage& theirs) {
   if (ours.size() != theirs.size()) return 255;
-  double largest = 0;
-  for (int channel = 0; channel < 3; ++channel)
-    largest = std::max(largest, meanChannelDifference(ours, theirs, channel));
-  return largest;
+  const test::FrameDifference difference = test::compareFrames(ours, theirs);
+  return *std::max_element(std::begin(difference.meanPerChannel), std::end(difference.meanPerChannel));
 }
 
 // The SWF parses strictly and each frame agrees between the two players. The
@@ -149,9 +124,10 @@ void expectBothPlayersAgree(const std::filesystem::path& swf, const std::vector<
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const QImage theirImage = rendered(theirs, frames[i] + lag);
     ASSERT_EQ(ours[i].size(), theirImage.size()) << frames[i];
-    keepSideBySide(ours[i], theirImage, name + "-" + std::to_string(frames[i]));
+    test::keepSideBySide(ours[i], theirImage, name + "-" + std::to_string(frames[i]));
+    const test::FrameDifference difference = test::compareFrames(ours[i], theirImage);
     for (int channel = 0; channel < 3; ++channel)
-      EXPECT_LE(meanChannelDifference(ours[i], theirImage, channel), 3.0)
+      EXPECT_LE(difference.meanPerChannel[channel], 3.0)
           << name << " frame " << frames[i] << " channel " << channel << " lag " << lag;
   }
 }

@@ -163,9 +163,9 @@ TEST_F(BannerTextEffectsTest, ChoosingSetsTimingAndPathPoints) {
 }
 
 TEST(BannerTextEffectListTest, EditPathOpensTheEditorOfTheEffectsPath) {
-  EXPECT_EQ(bannerPathEditorKind(12), EffectKind::straightPath);  // Slide In
-  for (int curved : {5, 6, 13}) EXPECT_EQ(bannerPathEditorKind(curved), EffectKind::curvedPath);
-  for (int still : {0, 1, 7, 14}) EXPECT_EQ(bannerPathEditorKind(still), EffectKind::stationaryPath);
+  EXPECT_EQ(bannerPathKind(12), PathKind::straight);  // Slide In
+  for (int curved : {5, 6, 13}) EXPECT_EQ(bannerPathKind(curved), PathKind::curved);
+  for (int still : {0, 1, 7, 14}) EXPECT_EQ(bannerPathKind(still), PathKind::stationary);
 }
 
 TEST(BannerTextEffectListTest, DelayBoxOnlyForEffectsThatBreakTheTextApart) {

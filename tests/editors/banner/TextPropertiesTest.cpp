@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/banner/BannerDocument.h"
+#include "editors/text/TextDialogFields.h"
 #include "editors/textproperties/TextPropertiesDialog.h"
 #include "model/Kinds.h"
 

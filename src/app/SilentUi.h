@@ -1,5 +1,6 @@
 #pragma once
-// A Ui that swallows every message, for the fuzz targets.
+// A Ui that swallows every message and cancels every dialog, for the fuzz
+// targets and the benchmarks.
 
 #include "platform/Ui.h"
 
@@ -14,6 +15,7 @@ class SilentUi : public Ui {
   }
   std::optional<std::string> openFile(const FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
   std::optional<RgbColour> chooseColour(const RgbColour&) override { return std::nullopt; }
   void openAddress(const std::string&) override {}
 };

@@ -1,0 +1,29 @@
+#pragma once
+// The one entry of every export (the command line's and the editors' Export
+// dialog): PNG frames into a folder, an animated GIF or a video.
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "export/ExportOutcome.h"
+#include "export/GifExport.h"
+#include "player/Movie.h"
+#include "player/PngExport.h"
+
+namespace vimbel::exporting {
+
+enum class ExportKind { pngFrames, gif, video };
+
+struct ExportRequest {
+  ExportKind kind = ExportKind::pngFrames;
+  std::filesystem::path target;  // the folder of PNG frames, or the GIF or video file
+  std::vector<int> frames;       // PNG frames (ascending, from 1); empty: every frame
+  int pngLevel = player::fastPngLevel;
+  GifOptions gif;
+};
+
+ExportOutcome exportMovie(const std::shared_ptr<const player::Movie>& movie, const ExportRequest& request,
+                          const ExportProgress& progress);
+
+}  // namespace vimbel::exporting
