@@ -1,6 +1,8 @@
 #include "swf/ByteReader.h"
 
+#include <filesystem>
 #include <fstream>
+#include <ios>
 #include <iterator>
 
 namespace vimbel {
@@ -46,12 +48,20 @@ bool ByteReader::skip(std::uint64_t count) {
 }
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path) {
+  // A folder or a device named as a file cannot be read as one; reading a
+  // folder would throw from inside the stream.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in),
-                                 std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return data;
+  try {
+    std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return data;
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;  // a read error part way
+  }
 }
 
 }  // namespace vimbel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -177,6 +178,8 @@ std::unique_ptr<SwfShape> readClipArtBytes(ObjectRecord& object, std::string_vie
 std::unique_ptr<SwfShape> readClipArt(ObjectRecord& object, const std::string& path,
                                       ClipArtStyleState& styles, int slot, int movieWidth,
                                       int movieHeight) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return nullptr;  // a folder or a device
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
   // A file beyond the limit is read as if it ended there.

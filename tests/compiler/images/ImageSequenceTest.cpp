@@ -34,18 +34,17 @@ TEST(ImageSequence, ALongGroupKeepsToItsDepthsAndTheMovieParses) {
   const auto swf = movie.compile("waves");
   const test::ToolResult parsed = test::swfParse(swf);
   ASSERT_EQ(parsed.exitCode, 0) << parsed.err;
-  EXPECT_EQ(sequence->imageCount, 14);
-  ASSERT_EQ(sequence->sequenceImages.size(), 14u);
+  ASSERT_EQ(movie.compiled(sequence).sequenceImages.size(), 14u);
   std::set<int> depths;
-  for (const SequenceImage& image : sequence->sequenceImages) {
+  for (const SequenceImage& image : movie.compiled(sequence).sequenceImages) {
     EXPECT_EQ(image.frames, 1);
-    EXPECT_GE(image.depth, sequence->depth);
-    EXPECT_LT(image.depth, sequence->depth + 12);
+    EXPECT_GE(image.depth, movie.compiled(sequence).depth);
+    EXPECT_LT(image.depth, movie.compiled(sequence).depth + 12);
     depths.insert(image.depth);
   }
   EXPECT_EQ(depths.size(), 12u);
-  EXPECT_EQ(sequence->sequenceImages[12].depth, sequence->depth);
-  EXPECT_EQ(after->depth, sequence->depth + 12);
+  EXPECT_EQ(movie.compiled(sequence).sequenceImages[12].depth, movie.compiled(sequence).depth);
+  EXPECT_EQ(movie.compiled(after).depth, movie.compiled(sequence).depth + 12);
 }
 
 TEST(ImageSequence, UnreadableImagesAreSubstitutedAndTheCompileGoesOn) {
@@ -69,9 +68,36 @@ TEST(ImageSequence, UnreadableImagesAreSubstitutedAndTheCompileGoesOn) {
                 "Could not read the image file for object \"Clips\".  "
                 "Substituted a 20x20 solid black rectangle.",
                 "Could not read an image file \"/nowhere/c.jpg\".\nSubstituted a solid black rectangle."}));
-  EXPECT_EQ(clipArt->sequenceImages.size(), 2u);
-  EXPECT_EQ(photos->sequenceImages.size(), 1u);
-  EXPECT_EQ(clipArt->sequenceImages[1].frames, 5);
+  EXPECT_EQ(movie.compiled(clipArt).sequenceImages.size(), 2u);
+  EXPECT_EQ(movie.compiled(photos).sequenceImages.size(), 1u);
+  EXPECT_EQ(movie.compiled(clipArt).sequenceImages[1].frames, 5);
+}
+
+// A folder (or a device) named as a picture cannot be read: the usual notice
+// and substitute, and the compile goes on.
+TEST(ImageSequence, AFolderNamedAsAPictureCannotBeRead) {
+  test::MovieBuilder movie(320, 240);
+  SceneRecord* scene = movie.addScene("Scene 1", 1.0f);
+  scene->backgroundKind = 1;
+  scene->backgroundImageType = PictureType::jpeg;
+  scene->backgroundImageFile = movie.dir.path().string();
+  ObjectRecord* picture = movie.addObject("Photo", scene, ObjectKind::picture, 10, 10);
+  picture->imageType = PictureType::jpeg;
+  picture->looks[0].imageFile = movie.dir.path().string();
+  ObjectRecord* photos = movie.addObject("Photos", scene, ObjectKind::imageSequence, 200, 100);
+  photos->imageType = PictureType::gif;
+  photos->imageFiles[0] = "/dev/null";
+  photos->imageTimes[0] = 1.0f;
+
+  const test::ToolResult parsed = test::swfParse(movie.compile("folders"));
+  ASSERT_EQ(parsed.exitCode, 0) << parsed.err;
+  EXPECT_EQ(movie.ui.texts("notice"),
+            (std::vector<std::string>{
+                "Could not read the image file for the object \"Photo\".\n"
+                "Substituted a 20x20 solid black rectangle.",
+                "Could not read an image file \"/dev/null\".\nSubstituted a solid black rectangle.",
+                "Could not read the background image file for scene \"Scene 1\".  "
+                "Substituted a black background."}));
 }
 
 }  // namespace
