@@ -29,14 +29,6 @@ void ObjectEntry::makeRoomForPieces() {
   pieces.resize(maxPieces);
 }
 
-std::string nameKey(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return key;
-}
-
 void CompileIndex::build(Model& model) {
   *this = CompileIndex();
   const auto effectsOfObject =

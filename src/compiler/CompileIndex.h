@@ -90,8 +90,4 @@ class CompileIndex {
   std::unordered_map<std::string, std::vector<EventRecord*>> eventsByEffect_;
 };
 
-// The key under which a name is indexed: two names match (sameName) exactly
-// when their keys are equal.
-std::string nameKey(std::string_view name);
-
 }  // namespace vimbel

@@ -37,11 +37,11 @@ void writeActionRecord(const ActionRecord& action, TaggedOutput& file) {
 }
 
 ActionRecord* readActionRecords(std::string_view file, Model& model, RandomSource& random) {
+  UnclashedNames<ActionRecord> unclashedName(model.actions());
   return readTaggedRecords<ActionRecord>(
       file, {7000, 7999},
       [&](const std::string& name) {
-        return startLoadedRecord(
-            model, model.createAction(unclashedName(model.actions(), name, random)), name);
+        return startLoadedRecord(model, model.createAction(unclashedName(name, random)), name);
       },
       [](ActionRecord& action, TagReader& rows) { actionRows(action, rows); });
 }

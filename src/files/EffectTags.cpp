@@ -184,11 +184,11 @@ void writeEffectRecord(const EffectRecord& effect, TaggedOutput& file) {
 }
 
 EffectRecord* readEffectRecords(std::string_view file, Model& model, RandomSource& random) {
+  UnclashedNames<EffectRecord> unclashedName(model.effects());
   return readTaggedRecords<EffectRecord>(
       file, {5000, 5999},
       [&](const std::string& name) {
-        return startLoadedRecord(
-            model, model.createEffect(unclashedName(model.effects(), name, random)), name);
+        return startLoadedRecord(model, model.createEffect(unclashedName(name, random)), name);
       },
       [](EffectRecord& effect, TagReader& rows) { effectRows(effect, rows); });
 }

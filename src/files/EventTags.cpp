@@ -30,11 +30,11 @@ void writeEventRecord(const EventRecord& event, TaggedOutput& file) {
 }
 
 EventRecord* readEventRecords(std::string_view file, Model& model, RandomSource& random) {
+  UnclashedNames<EventRecord> unclashedName(model.events());
   return readTaggedRecords<EventRecord>(
       file, {6000, 6999},
       [&](const std::string& name) {
-        return startLoadedRecord(model, model.createEvent(unclashedName(model.events(), name, random)),
-                                 name);
+        return startLoadedRecord(model, model.createEvent(unclashedName(name, random)), name);
       },
       [](EventRecord& event, TagReader& rows) { eventRows(event, rows); });
 }

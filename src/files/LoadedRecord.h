@@ -6,6 +6,7 @@
 // file, and the model counts as modified.
 
 #include <string>
+#include <unordered_set>
 
 #include "model/Model.h"
 #include "platform/RandomSource.h"
@@ -19,11 +20,26 @@ Record* startLoadedRecord(Model& model, Record* created, const std::string& name
   return created;
 }
 
-// The name a loaded effect, event or action is created under.
+// The names loaded effects, events or actions are created under. The names
+// the list holds are kept by key, so that a file of many records loads
+// without a walk over the list for each of them.
 template <class Record>
-std::string unclashedName(const RecordList<Record>& list, const std::string& nameInFile,
-                          RandomSource& random) {
-  return list.find(nameInFile) != nullptr ? std::to_string(random.next()) : nameInFile;
-}
+class UnclashedNames {
+ public:
+  explicit UnclashedNames(const RecordList<Record>& list) {
+    for (const Record& record : list) taken_.insert(nameKey(record.name));
+  }
+
+  // The name for a record named so in the file; it is taken from then on.
+  std::string operator()(const std::string& nameInFile, RandomSource& random) {
+    std::string name =
+        taken_.contains(nameKey(nameInFile)) ? std::to_string(random.next()) : nameInFile;
+    taken_.insert(nameKey(withoutTrailingBlanks(name)));
+    return name;
+  }
+
+ private:
+  std::unordered_set<std::string> taken_;
+};
 
 }  // namespace vimbel

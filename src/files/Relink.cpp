@@ -1,8 +1,8 @@
 #include "files/Relink.h"
 
+#include <string>
 #include <tuple>
 #include <unordered_map>
-#include <vector>
 
 #include "model/Names.h"
 
@@ -17,61 +17,80 @@ struct EffectSource {
   SceneRecord* scene = nullptr;
   int scenePosition = -1;
   int objectPosition = -1;
+
+  auto order() const { return std::tie(scenePosition, objectPosition); }
 };
+
+// Keeps, per name key, the candidate that comes last in the given order.
+template <class Candidate, class Order>
+void keepLast(std::unordered_map<std::string, Candidate>& best, const std::string& name,
+              const Candidate& candidate, Order order) {
+  const auto [it, added] = best.try_emplace(nameKey(name), candidate);
+  if (!added && order(it->second) < order(candidate)) it->second = candidate;
+}
 
 }  // namespace
 
 // Many records may share a name, so this finds for each record the owner that
-// the walk over scenes, objects and effects would meet last, instead of
-// walking every combination.
+// the walk over scenes, objects and effects would meet last, through indexes
+// of the names instead of walking every combination.
 void relinkModel(Model& model) {
+  std::unordered_map<std::string, SceneRecord*> sceneNamed;  // the last match wins
   std::unordered_map<const SceneRecord*, int> scenePosition;
   for (SceneRecord& scene : model.scenes()) {
     scenePosition.emplace(&scene, static_cast<int>(scenePosition.size()));
-    if (SceneRecord* parent = model.findScene(scene.parentSceneName)) scene.parentScene = parent;
+    sceneNamed[nameKey(scene.name)] = &scene;
   }
+  const auto findScene = [&sceneNamed](const std::string& name) -> SceneRecord* {
+    const auto it = sceneNamed.find(nameKey(name));
+    return it == sceneNamed.end() ? nullptr : it->second;
+  };
+  for (SceneRecord& scene : model.scenes())
+    if (SceneRecord* parent = findScene(scene.parentSceneName)) scene.parentScene = parent;
   for (ActionRecord& action : model.actions())
-    if (SceneRecord* scene = model.findScene(action.sceneName)) action.scene = scene;
-  const auto objects = model.objects().snapshot();
-  std::vector<SceneRecord*> sceneOfObject;
-  for (ObjectRecord* object : objects) {
-    sceneOfObject.push_back(model.findScene(object->sceneName));
-    if (sceneOfObject.back() != nullptr) object->scene = sceneOfObject.back();
+    if (SceneRecord* scene = findScene(action.sceneName)) action.scene = scene;
+
+  // Per object name, the object met last that has a scene.
+  std::unordered_map<std::string, EffectSource> objectNamed;
+  int objectPosition = 0;
+  for (ObjectRecord& object : model.objects()) {
+    SceneRecord* scene = findScene(object.sceneName);
+    if (scene != nullptr) {
+      object.scene = scene;
+      keepLast(objectNamed, object.name,
+               EffectSource{&object, scene, scenePosition.at(scene), objectPosition},
+               [](const EffectSource& source) { return source.order(); });
+    }
+    ++objectPosition;
   }
 
-  const auto effects = model.effects().snapshot();
-  std::vector<EffectSource> sources(effects.size());
-  for (std::size_t e = 0; e < effects.size(); ++e) {
-    EffectSource& best = sources[e];
-    for (std::size_t o = 0; o < objects.size(); ++o) {
-      SceneRecord* scene = sceneOfObject[o];
-      if (scene == nullptr || !sameName(effects[e]->objectName, objects[o]->name)) continue;
-      const EffectSource candidate{objects[o], scene, scenePosition.at(scene), static_cast<int>(o)};
-      if (std::tie(candidate.scenePosition, candidate.objectPosition) >
-          std::tie(best.scenePosition, best.objectPosition))
-        best = candidate;
+  // Per effect name, the effect whose source is met last.
+  struct EffectMatch {
+    EffectSource source;
+    int effectPosition = -1;
+  };
+  std::unordered_map<std::string, EffectMatch> effectNamed;
+  int effectPosition = 0;
+  for (EffectRecord& effect : model.effects()) {
+    const auto it = objectNamed.find(nameKey(effect.objectName));
+    if (it != objectNamed.end()) {
+      const EffectSource& best = it->second;
+      effect.sceneName = best.object->sceneName;
+      effect.scene = best.scene;
+      keepLast(effectNamed, effect.name, EffectMatch{best, effectPosition},
+               [](const EffectMatch& match) {
+                 return std::tuple(match.source.scenePosition, match.source.objectPosition,
+                                   match.effectPosition);
+               });
     }
-    if (best.object == nullptr) continue;
-    effects[e]->sceneName = best.object->sceneName;
-    effects[e]->scene = best.scene;
+    ++effectPosition;
   }
 
   for (EventRecord& event : model.events()) {
-    std::tuple<int, int, int> bestKey{-1, -1, -1};
-    const EffectSource* best = nullptr;
-    for (std::size_t e = 0; e < effects.size(); ++e) {
-      const EffectSource& source = sources[e];
-      if (source.object == nullptr || !sameName(event.effectName, effects[e]->name)) continue;
-      const std::tuple<int, int, int> key{source.scenePosition, source.objectPosition,
-                                          static_cast<int>(e)};
-      if (key > bestKey) {
-        bestKey = key;
-        best = &source;
-      }
-    }
-    if (best == nullptr) continue;
-    event.sceneName = best->object->sceneName;
-    event.scene = best->scene;
+    const auto it = effectNamed.find(nameKey(event.effectName));
+    if (it == effectNamed.end()) continue;
+    event.sceneName = it->second.source.object->sceneName;
+    event.scene = it->second.source.scene;
   }
 }
 
