@@ -68,7 +68,7 @@ void giveShapes(CompileContext& context) {
     shape->addSolidFill(SwfColor(0, 0, 255, 255));
     shape->closeStyles();
     shape->addRecord(SwfEndShape{});
-    entry.object->characterId = shape->characterId();
+    entry.characterId = shape->characterId();
     context.addTag(std::move(shape));
   }
 }
@@ -89,7 +89,7 @@ void compileMovieOfSize(benchmark::State& state) {
     prepareMovie(context, "M");
     giveShapes(context);
     compileSceneFrames(context);
-    frames = context.movie->currentFrame;
+    frames = context.run.currentFrame;
     tags = context.swf.tags().size();
     resetCharacterIds();
   }

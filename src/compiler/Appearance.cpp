@@ -10,18 +10,18 @@ bool appearanceChanged(const Appearance& now, float lastX, float lastY,
   return !still || !(now.terms == lastTerms) || now.colour != lastColour;
 }
 
-void rememberPlacement(ObjectRecord& object, const Appearance& look) {
-  object.lastX = look.x;
-  object.lastY = look.y;
-  object.lastScaleX = look.terms.scaleX;
-  object.lastScaleY = look.terms.scaleY;
-  object.lastRotate0 = look.terms.rotate0;
-  object.lastRotate1 = look.terms.rotate1;
-  object.lastRed = look.colour[0];
-  object.lastGreen = look.colour[1];
-  object.lastBlue = look.colour[2];
-  object.lastAlpha = look.colour[3];
-  object.lastState = object.visibility;
+void rememberPlacement(ObjectRun& entry, const Appearance& look) {
+  entry.lastX = look.x;
+  entry.lastY = look.y;
+  entry.lastScaleX = look.terms.scaleX;
+  entry.lastScaleY = look.terms.scaleY;
+  entry.lastRotate0 = look.terms.rotate0;
+  entry.lastRotate1 = look.terms.rotate1;
+  entry.lastRed = look.colour[0];
+  entry.lastGreen = look.colour[1];
+  entry.lastBlue = look.colour[2];
+  entry.lastAlpha = look.colour[3];
+  entry.lastState = entry.visibility;
 }
 
 }  // namespace vimbel

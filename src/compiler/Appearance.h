@@ -25,6 +25,6 @@ bool appearanceChanged(const Appearance& now, float lastX, float lastY,
                        const MatrixTerms& lastTerms, const std::array<int, 4>& lastColour);
 
 // Keeps what was placed for the object's own depth, for the next change test.
-void rememberPlacement(ObjectRecord& object, const Appearance& look);
+void rememberPlacement(ObjectRun& object, const Appearance& look);
 
 }  // namespace vimbel

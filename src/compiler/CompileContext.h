@@ -9,6 +9,7 @@
 
 #include "compiler/CompileIndex.h"
 #include "compiler/CompileSettings.h"
+#include "compiler/MovieRun.h"
 #include "compiler/objects/FontCache.h"
 #include "compiler/objects/ShapeCache.h"
 #include "model/Model.h"
@@ -34,8 +35,9 @@ class CompileContext {
 
   int mode = previewMode;
   int editorKind = 0;
-  MovieRecord* movie = nullptr;          // the movie being compiled
-  SceneRecord* overlayScene = nullptr;   // its overlay scene, if it has one
+  MovieRecord* movie = nullptr;  // the movie being compiled
+  MovieRun run;                  // what the compile works out for it
+  SceneEntry* overlay = nullptr;  // its overlay scene, if it has one
   SwfMovie swf;
   CompileIndex index;
   ShapeCache shapeCache;

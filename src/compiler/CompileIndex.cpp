@@ -23,12 +23,10 @@ const std::vector<Record*>& lookUp(const ByName<Record>& groups, std::string_vie
 
 }  // namespace
 
-std::string nameKey(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return key;
+void ObjectEntry::makeRoomForPieces() {
+  textPieces.resize(maxPieces);
+  clonePieces.resize(maxPieces);
+  pieces.resize(maxPieces);
 }
 
 void CompileIndex::build(Model& model) {
@@ -53,11 +51,13 @@ void CompileIndex::build(Model& model) {
   for (ObjectRecord& object : model.objects()) {
     ObjectEntry& entry = objects_.emplace_back();
     entry.object = &object;
+    entry.pieceCount = object.pieceCount;
+    entry.cloneFromSelf = object.cloneFromSelf;
     for (EffectRecord* effect : lookUp(effectsOfObject, object.name))
       entry.effects.push_back(effectEntries[effect]);
     objectOf_[&object] = &entry;
   }
-  SceneRecord* previous = nullptr;
+  SceneEntry* previous = nullptr;
   for (SceneRecord& scene : model.scenes()) {
     SceneEntry& entry = scenes_.emplace_back();
     entry.scene = &scene;
@@ -67,7 +67,8 @@ void CompileIndex::build(Model& model) {
     entry.events = lookUp(eventsOfScene, scene.name);
     entry.actions = lookUp(actionsOfScene, scene.name);
     sceneOf_[&scene] = &entry;
-    previous = &scene;
+    sceneByName_[nameKey(scene.name)] = &entry;  // the last match wins
+    previous = &entry;
   }
 }
 
@@ -79,6 +80,11 @@ SceneEntry* CompileIndex::scene(const SceneRecord* scene) {
 ObjectEntry* CompileIndex::object(const ObjectRecord* object) {
   const auto it = objectOf_.find(object);
   return it == objectOf_.end() ? nullptr : it->second;
+}
+
+SceneEntry* CompileIndex::sceneNamed(std::string_view name) {
+  const auto it = sceneByName_.find(nameKey(name));
+  return it == sceneByName_.end() ? nullptr : it->second;
 }
 
 const std::vector<EffectRecord*>& CompileIndex::effectsNamed(std::string_view name) const {

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "compiler/MatrixTerms.h"
+#include "compiler/ObjectRun.h"
 #include "compiler/PathMotion.h"
+#include "compiler/SceneRun.h"
 #include "model/Model.h"
 
 namespace vimbel {
@@ -32,20 +34,27 @@ struct PieceMemory {
   std::array<int, 4> colour{};
 };
 
-struct ObjectEntry {
+// An object in the compile: the record, read only, and what the compile works
+// out for it.
+struct ObjectEntry : ObjectRun {
   ObjectRecord* object = nullptr;
   std::vector<EffectEntry*> effects;  // every effect naming the object, in list order
   int reservedPieces = 0;             // piece depths set aside by the depth allocation
   bool sequenceBackward = false;      // an image sequence's current direction
-  std::array<PieceMemory, maxPieces> pieces;
+  std::vector<PieceMemory> pieces;    // maxPieces of them once the object has pieces
+
+  // Room for the pieces of clones or of a broken-apart text.
+  void makeRoomForPieces();
 };
 
-struct SceneEntry {
+// A scene in the compile: the record, read only, and what the compile works
+// out for it.
+struct SceneEntry : SceneRun {
   SceneRecord* scene = nullptr;
   // The scene shown before it: the one before it in compile order until the
   // frames are compiled, then the last scene actually compiled before it
   // (null for the first), which is the one its transition clears away.
-  SceneRecord* previous = nullptr;
+  SceneEntry* previous = nullptr;
   std::vector<ObjectEntry*> objects;    // every object naming the scene, in list order
   std::vector<EventRecord*> events;     // every event naming the scene
   std::vector<ActionRecord*> actions;   // every action naming the scene
@@ -63,6 +72,8 @@ class CompileIndex {
 
   SceneEntry* scene(const SceneRecord* scene);
   ObjectEntry* object(const ObjectRecord* object);
+  // The last scene with that name, or null.
+  SceneEntry* sceneNamed(std::string_view name);
   // Every effect with that name, in list order.
   const std::vector<EffectRecord*>& effectsNamed(std::string_view name) const;
   // Every event that starts an effect with that name, in list order.
@@ -74,12 +85,9 @@ class CompileIndex {
   std::deque<EffectEntry> effects_;
   std::unordered_map<const SceneRecord*, SceneEntry*> sceneOf_;
   std::unordered_map<const ObjectRecord*, ObjectEntry*> objectOf_;
+  std::unordered_map<std::string, SceneEntry*> sceneByName_;
   std::unordered_map<std::string, std::vector<EffectRecord*>> effectsByName_;
   std::unordered_map<std::string, std::vector<EventRecord*>> eventsByEffect_;
 };
-
-// The key under which a name is indexed: two names match (sameName) exactly
-// when their keys are equal.
-std::string nameKey(std::string_view name);
 
 }  // namespace vimbel

@@ -7,7 +7,6 @@
 #include "compiler/CompileOrder.h"
 #include "compiler/DepthAllocation.h"
 #include "compiler/ObjectDefinitions.h"
-#include "compiler/ResetRunState.h"
 #include "compiler/SceneFrames.h"
 #include "compiler/Timeline.h"
 #include "swf/SwfFrameTags.h"
@@ -31,37 +30,23 @@ std::int32_t twipsOf(int pixels) {
       std::numeric_limits<std::int32_t>::max()));
 }
 
-// The recordings of objects with clones can be long; they go with the compile.
-void releaseRecordings(CompileContext& context) {
-  for (ObjectEntry& entry : context.index.objects()) {
-    if (entry.object->hasClones == 1) {
-      for (auto& track : entry.object->recordedTracks) track = {};
-    }
-  }
-}
-
 }  // namespace
 
 bool prepareMovie(CompileContext& context, std::string_view movieName) {
-  resetRunState(context.model);
   // Every movie numbers its characters from 1, also after a compile that was
   // never written out.
   resetCharacterIds();
   prepareCompileOrder(context, movieName);
   if (context.movie == nullptr) return false;
-  MovieRecord& movie = *context.movie;
   if (context.settings.autosave && context.mode == previewMode) context.settings.autosave(context.model);
   setOutputWindow(context);
-  movie.timeCursor = 0.0f;
-  movie.currentFrame = 0;
-  movie.secondsPerFrame = 1.0f / static_cast<float>(context.frameRate());
   markCloneTargets(context);
   allocateDepths(context);
   layOutTimeline(context);
   startSwfMovie(context);
   defineObjects(context);
-  movie.timeCursor = 0.0f;
-  movie.currentFrame = 0;
+  context.run.timeCursor = 0.0f;
+  context.run.currentFrame = 0;
   return true;
 }
 
@@ -82,12 +67,13 @@ bool compileMovie(Model& model, const CompileSettings& settings, Ui& ui, RandomS
   CompileContext context(model, settings, ui, random);
   context.mode = mode;
   context.editorKind = editorKind;
-  if (!buildMovie(context, movieName)) return false;
+  return buildMovie(context, movieName) && writeMovie(context);
+}
+
+bool writeMovie(const CompileContext& context) {
   const MovieRecord& movie = *context.movie;
-  const bool written = context.swf.writeFile(outputPath(context), twipsOf(movie.width),
-                                             twipsOf(movie.height), context.frameRate());
-  releaseRecordings(context);
-  return written;
+  return context.swf.writeFile(outputPath(context), twipsOf(movie.width), twipsOf(movie.height),
+                               context.frameRate());
 }
 
 }  // namespace vimbel

@@ -27,6 +27,9 @@ bool buildMovie(CompileContext& context, std::string_view movieName);
 // window, the depths, the movie's first tags and the objects' characters.
 bool prepareMovie(CompileContext& context, std::string_view movieName);
 
+// Writes the built movie to its output path; false when it cannot be written.
+bool writeMovie(const CompileContext& context);
+
 // Where the compile writes its SWF file.
 std::filesystem::path outputPath(const CompileContext& context);
 

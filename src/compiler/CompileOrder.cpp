@@ -83,28 +83,29 @@ float normalScenesSeconds(CompileContext& context) {
   return total;
 }
 
-void timeScene(CompileContext& context, SceneRecord& scene, const SceneRecord* previous) {
+void timeScene(CompileContext& context, SceneEntry& entry, const SceneEntry* previous) {
+  const SceneRecord& scene = *entry.scene;
   if (isNormal(scene)) {
-    scene.startTime =
-        previous == nullptr || previous->isOverlay == 1 ? 0.0f : previous->endTime;
-    scene.endTime = scene.startTime + scene.transitionTime + scene.duration;
+    entry.startTime =
+        previous == nullptr || previous->scene->isOverlay == 1 ? 0.0f : previous->endTime;
+    entry.endTime = entry.startTime + scene.transitionTime + scene.duration;
   } else if (scene.isOverlay == 0) {
-    const SceneRecord* parent = context.model.findScene(scene.parentSceneName);
-    scene.startTime = parent == nullptr ? 0.0f : parent->startTime;
-    scene.endTime = scene.startTime + scene.duration;
+    const SceneEntry* parent = context.index.sceneNamed(scene.parentSceneName);
+    entry.startTime = parent == nullptr ? 0.0f : parent->startTime;
+    entry.endTime = entry.startTime + scene.duration;
   } else {
-    scene.startTime = 0.0f;
-    scene.endTime = context.movie->totalSeconds;
+    entry.startTime = 0.0f;
+    entry.endTime = context.run.totalSeconds;
   }
 }
 
 // The effect's start and end from the events that name it; false when none does.
-bool timeEffect(CompileContext& context, const SceneRecord& scene, EffectRecord& effect) {
+bool timeEffect(CompileContext& context, const SceneEntry& scene, EffectRecord& effect) {
   const auto& events = context.index.eventsStarting(effect.name);
   for (EventRecord* event : events) {
     effect.repeatCount = std::max(effect.repeatCount, 1);
     if (event->trigger == 2) {
-      effect.startTime = scene.startTime + scene.transitionTime + event->startTime;
+      effect.startTime = scene.startTime + scene.scene->transitionTime + event->startTime;
       if (effect.effectKind == EffectKind::hide && effect.hideToSceneEnd == 1) {
         effect.endTime = scene.endTime;
         effect.duration = effect.endTime - effect.startTime +
@@ -118,35 +119,33 @@ bool timeEffect(CompileContext& context, const SceneRecord& scene, EffectRecord&
   return !events.empty();
 }
 
-void timeObject(CompileContext& context, const SceneRecord& scene, ObjectEntry& entry) {
-  ObjectRecord& object = *entry.object;
-  const float sceneBegins = scene.startTime + scene.transitionTime;
+void timeObject(CompileContext& context, const SceneEntry& scene, ObjectEntry& entry) {
+  const float sceneBegins = scene.startTime + scene.scene->transitionTime;
   if (entry.effects.empty()) {
-    object.firstEffectTime = object.lastEffectTime = sceneBegins;
+    entry.firstEffectTime = entry.lastEffectTime = sceneBegins;
     return;
   }
-  object.firstEffectTime = noEffectYet;
-  object.lastEffectTime = 0.0f;
+  entry.firstEffectTime = noEffectYet;
+  entry.lastEffectTime = 0.0f;
   for (EffectEntry* effectEntry : entry.effects) {
     EffectRecord& effect = *effectEntry->effect;
     if (!timeEffect(context, scene, effect)) {
       effect.startTime = effect.endTime = sceneBegins;
       continue;
     }
-    object.firstEffectTime = std::min(object.firstEffectTime, effect.startTime);
-    object.lastEffectTime = std::max(object.lastEffectTime, effect.endTime);
+    entry.firstEffectTime = std::min(entry.firstEffectTime, effect.startTime);
+    entry.lastEffectTime = std::max(entry.lastEffectTime, effect.endTime);
   }
 }
 
 void timeEverything(CompileContext& context) {
-  const SceneRecord* previous = nullptr;
+  const SceneEntry* previous = nullptr;
   for (SceneEntry& entry : context.index.scenes()) {
-    SceneRecord& scene = *entry.scene;
-    timeScene(context, scene, previous);
+    timeScene(context, entry, previous);
     for (ActionRecord* action : entry.actions)
-      action->time = scene.startTime + scene.transitionTime + action->delay;
-    for (ObjectEntry* object : entry.objects) timeObject(context, scene, *object);
-    previous = &scene;
+      action->time = entry.startTime + entry.scene->transitionTime + action->delay;
+    for (ObjectEntry* object : entry.objects) timeObject(context, entry, *object);
+    previous = &entry;
   }
 }
 
@@ -156,12 +155,13 @@ void prepareCompileOrder(CompileContext& context, std::string_view movieName) {
   Model& model = context.model;
   context.movie = model.findMovie(movieName);
   if (context.movie == nullptr) return;
-  context.overlayScene = findOverlay(model, movieName);
-  rebuildLists(model, movieName, context.overlayScene);
+  SceneRecord* overlay = findOverlay(model, movieName);
+  rebuildLists(model, movieName, overlay);
   context.index.build(model);
-  context.movie->totalSeconds = normalScenesSeconds(context);
+  context.overlay = context.index.scene(overlay);
+  context.run.totalSeconds = normalScenesSeconds(context);
   for (SceneEntry& entry : context.index.scenes()) {
-    if (entry.scene->isOverlay == 1) entry.scene->duration = context.movie->totalSeconds;
+    if (entry.scene->isOverlay == 1) entry.scene->duration = context.run.totalSeconds;
   }
   timeEverything(context);
 }

@@ -12,7 +12,7 @@
 namespace vimbel {
 
 // Sets context.movie (null when no movie has that name, and nothing else is
-// done), context.overlayScene and context.index.
+// done), context.overlay and context.index.
 void prepareCompileOrder(CompileContext& context, std::string_view movieName);
 
 }  // namespace vimbel

@@ -28,38 +28,39 @@ int gridSetSize(const SceneRecord& scene) {
   return columns * (rows + 1);
 }
 
-void allocateObject(MovieRecord& movie, ObjectEntry& entry) {
-  ObjectRecord& object = *entry.object;
-  if (object.hasClones == 1) {
-    const int pieces = std::clamp(object.pieceCount, 0, maxPieces);
+void allocateObject(MovieRun& movie, ObjectEntry& entry) {
+  if (entry.hasClones == 1) {
+    const int pieces = std::clamp(entry.pieceCount, 0, maxPieces);
     entry.reservedPieces = pieces;
-    object.depth = object.cloneFromSelf == 1 ? movie.nextDepth + pieces + 1 : movie.nextDepth;
+    entry.depth = entry.cloneFromSelf == 1 ? movie.nextDepth + pieces + 1 : movie.nextDepth;
     movie.nextDepth += pieces + 2;
-  } else if (object.objectKind() == ObjectKind::imageSequence) {
-    object.depth = object.depth2 = movie.nextDepth;
+  } else if (entry.object->objectKind() == ObjectKind::imageSequence) {
+    entry.depth = entry.depth2 = movie.nextDepth;
     movie.nextDepth += sequenceDepths;
   } else {
-    object.depth = movie.nextDepth;
+    entry.depth = movie.nextDepth;
     movie.nextDepth += objectDepths;
   }
 }
 
-void allocateTransition(MovieRecord& movie, SceneRecord& scene) {
+void allocateTransition(MovieRun& movie, SceneEntry& entry) {
+  const SceneRecord& scene = *entry.scene;
+  SceneRun& pieces = entry;
   switch (scene.transitionKind) {
     case ellipseIris:
-    case rectangleIris: scene.firstPieceDepth = movie.nextMaskDepth++; break;
+    case rectangleIris: pieces.firstPieceDepth = movie.nextMaskDepth++; break;
     case curtain:
-      scene.firstPieceDepth = movie.nextPieceDepth;
-      scene.secondPieceDepth = movie.nextPieceDepth + 1;
+      pieces.firstPieceDepth = movie.nextPieceDepth;
+      pieces.secondPieceDepth = movie.nextPieceDepth + 1;
       movie.nextPieceDepth += 2;
       break;
     case strips:
-      scene.firstPieceDepth = movie.nextPieceDepth;
+      pieces.firstPieceDepth = movie.nextPieceDepth;
       movie.nextPieceDepth += stripCount(scene);
       break;
     case grid:
-      scene.firstPieceDepth = movie.nextPieceDepth;
-      scene.secondPieceDepth = movie.nextPieceDepth + gridSetSize(scene);
+      pieces.firstPieceDepth = movie.nextPieceDepth;
+      pieces.secondPieceDepth = movie.nextPieceDepth + gridSetSize(scene);
       movie.nextPieceDepth += 2 * gridSetSize(scene);
       break;
     default: break;
@@ -72,47 +73,50 @@ void markCloneTargets(CompileContext& context) {
   for (ObjectEntry& entry : context.index.objects()) {
     for (EffectEntry* effect : entry.effects) {
       if (effect->effect->effectKind != EffectKind::clone) continue;
-      entry.object->hasClones = 1;
-      entry.object->pieceCount = effect->effect->cloneCount;
-      entry.object->cloneFromSelf = effect->effect->cloneFromSelf;
+      entry.hasClones = 1;
+      entry.pieceCount = effect->effect->cloneCount;
+      entry.cloneFromSelf = effect->effect->cloneFromSelf;
+      entry.makeRoomForPieces();
     }
   }
 }
 
 void allocateDepths(CompileContext& context) {
-  MovieRecord& movie = *context.movie;
+  MovieRun& movie = context.run;
   movie.nextDepth = firstObjectDepth;
   movie.nextPieceDepth = firstPieceDepth;
   movie.nextMaskDepth = firstMaskDepth;
   auto& scenes = context.index.scenes();
   for (SceneEntry& entry : scenes) {
-    entry.scene->depth = movie.nextDepth++;
+    entry.depth = movie.nextDepth++;
     for (ObjectEntry* object : entry.objects) allocateObject(movie, *object);
-    allocateTransition(movie, *entry.scene);
+    allocateTransition(movie, entry);
   }
   // With the overlay scene first, the scene backgrounds lie below every object.
-  if (!scenes.empty() && scenes.front().scene == context.overlayScene) {
-    movie.overlayDepthCounter = firstOverlayOrderDepth;
-    for (SceneEntry& entry : scenes) entry.scene->depth = movie.overlayDepthCounter++;
+  if (!scenes.empty() && &scenes.front() == context.overlay) {
+    int depth = firstOverlayOrderDepth;
+    for (SceneEntry& entry : scenes) entry.depth = depth++;
   }
 }
 
-std::vector<int> transitionPieceDepths(const SceneRecord& scene) {
+std::vector<int> transitionPieceDepths(const SceneEntry& entry) {
+  const SceneRecord& scene = *entry.scene;
+  const SceneRun& pieces = entry;
   std::vector<int> depths;
   const auto addRun = [&depths](int first, int count) {
     for (int i = 0; i < count; ++i) depths.push_back(first + i);
   };
   switch (scene.transitionKind) {
     case ellipseIris:
-    case rectangleIris: depths.push_back(scene.firstPieceDepth); break;
+    case rectangleIris: depths.push_back(pieces.firstPieceDepth); break;
     case curtain:
-      depths.push_back(scene.firstPieceDepth);
-      if (scene.doublePiece == 1) depths.push_back(scene.secondPieceDepth);
+      depths.push_back(pieces.firstPieceDepth);
+      if (scene.doublePiece == 1) depths.push_back(pieces.secondPieceDepth);
       break;
-    case strips: addRun(scene.firstPieceDepth, stripCount(scene)); break;
+    case strips: addRun(pieces.firstPieceDepth, stripCount(scene)); break;
     case grid:
-      addRun(scene.firstPieceDepth, gridSetSize(scene));
-      addRun(scene.secondPieceDepth, gridSetSize(scene));
+      addRun(pieces.firstPieceDepth, gridSetSize(scene));
+      addRun(pieces.secondPieceDepth, gridSetSize(scene));
       break;
     default: break;
   }

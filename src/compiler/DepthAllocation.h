@@ -15,6 +15,6 @@ void allocateDepths(CompileContext& context);
 
 // The depths of the transition pieces into a scene (empty for transitions
 // without pieces), as the depth allocation set them aside.
-std::vector<int> transitionPieceDepths(const SceneRecord& scene);
+std::vector<int> transitionPieceDepths(const SceneEntry& scene);
 
 }  // namespace vimbel

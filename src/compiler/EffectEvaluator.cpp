@@ -45,87 +45,87 @@ void setIfPresent(int& field, const std::optional<float>& value) {
   if (value) field = truncToInt(*value);
 }
 
-void applyRotate(EffectRecord& effect, ObjectRecord& object, const TrackValues& values) {
+void applyRotate(EffectRecord& effect, ObjectRun& entry, const TrackValues& values) {
   setIfPresent(effect.angleA, values[trackRotateA]);
   setIfPresent(effect.angleB, values[trackRotateB]);
   MatrixTerms terms;
   matrixTerms(effect.angleA, effect.angleB, 6, terms);
-  object.rotateAxis = effect.rotateAxis;
+  entry.rotateAxis = effect.rotateAxis;
   switch (effect.rotateAxis) {
     case 3:  // about the vertical axis: the object narrows and turns over
-      object.scaleX = terms.scaleX;
-      object.scaleY = 1.0f;
-      object.rotate0 = object.rotate1 = 0.0f;
-      object.rotation = effect.angleA;
+      entry.scaleX = terms.scaleX;
+      entry.scaleY = 1.0f;
+      entry.rotate0 = entry.rotate1 = 0.0f;
+      entry.rotation = effect.angleA;
       break;
     case 4:  // about the horizontal axis
-      object.scaleX = 1.0f;
-      object.scaleY = terms.scaleY;
-      object.rotate0 = object.rotate1 = 0.0f;
-      object.rotation = effect.angleB;
+      entry.scaleX = 1.0f;
+      entry.scaleY = terms.scaleY;
+      entry.rotate0 = entry.rotate1 = 0.0f;
+      entry.rotation = effect.angleB;
       break;
     case 6:  // in the plane of the screen
-      object.scaleX = terms.scaleX;
-      object.scaleY = terms.scaleY;
-      object.rotate0 = terms.rotate0;
-      object.rotate1 = terms.rotate1;
-      object.rotation = effect.angleA;
+      entry.scaleX = terms.scaleX;
+      entry.scaleY = terms.scaleY;
+      entry.rotate0 = terms.rotate0;
+      entry.rotate1 = terms.rotate1;
+      entry.rotation = effect.angleA;
       break;
     default: break;
   }
 }
 
-void applySkew(EffectRecord& effect, ObjectRecord& object, const TrackValues& values) {
+void applySkew(EffectRecord& effect, ObjectRun& entry, const TrackValues& values) {
   setIfPresent(effect.skewValue, values[trackSkew]);
   MatrixTerms terms;
   matrixTerms(0.0f, effect.skewValue, 8, terms);
-  object.scaleX = terms.scaleX;
-  object.scaleY = terms.scaleY;
-  object.rotate0 = terms.rotate0;
-  object.rotate1 = terms.rotate1;
-  object.skew = effect.skewValue;
+  entry.scaleX = terms.scaleX;
+  entry.scaleY = terms.scaleY;
+  entry.rotate0 = terms.rotate0;
+  entry.rotate1 = terms.rotate1;
+  entry.skew = effect.skewValue;
 }
 
-void setUpBrightness(EffectRecord& effect, const ObjectRecord& object) {
-  const Hsl hsl = rgbToHsl(object.redMult / 255.0, object.greenMult / 255.0,
-                           object.blueMult / 255.0);
+void setUpBrightness(EffectRecord& effect, const ObjectRun& entry) {
+  const Hsl hsl = rgbToHsl(entry.redMult / 255.0, entry.greenMult / 255.0,
+                           entry.blueMult / 255.0);
   effect.brightnessHue = truncToInt(hsl.hue * 255.0);
   effect.brightnessSaturation = truncToInt(hsl.saturation * 255.0);
 }
 
-void applyBrightness(EffectRecord& effect, ObjectRecord& object, const TrackValues& values) {
+void applyBrightness(EffectRecord& effect, ObjectRun& entry, const TrackValues& values) {
   setIfPresent(effect.brightnessLightness, values[trackBrightness]);
   const Rgb rgb = hslToRgb(effect.brightnessHue / 255.0, effect.brightnessSaturation / 255.0,
                            effect.brightnessLightness / 100.0);
-  object.redMult = truncToInt(rgb.red * 255.0);
-  object.greenMult = truncToInt(rgb.green * 255.0);
-  object.blueMult = truncToInt(rgb.blue * 255.0);
+  entry.redMult = truncToInt(rgb.red * 255.0);
+  entry.greenMult = truncToInt(rgb.green * 255.0);
+  entry.blueMult = truncToInt(rgb.blue * 255.0);
 }
 
-void applyTrackValues(EffectRecord& effect, ObjectRecord& object, const TrackValues& values) {
+void applyTrackValues(EffectRecord& effect, ObjectRun& entry, const TrackValues& values) {
   switch (effect.effectKind) {
     case EffectKind::scale:
       if (effect.repeatsDone < effect.repeatCount) {
         setIfPresent(effect.scaleXValue, values[trackScaleX]);
         setIfPresent(effect.scaleYValue, values[trackScaleY]);
-        object.scaleFactorX = effect.scaleXValue / 100.0f;
-        object.scaleFactorY = effect.scaleYValue / 100.0f;
+        entry.scaleFactorX = effect.scaleXValue / 100.0f;
+        entry.scaleFactorY = effect.scaleYValue / 100.0f;
       } else if (effect.state == runningState) {
         effect.state = finishedState;
       }
       break;
-    case EffectKind::rotate: applyRotate(effect, object, values); break;
+    case EffectKind::rotate: applyRotate(effect, entry, values); break;
     case EffectKind::opacity:
       setIfPresent(effect.opacityValue, values[trackOpacity]);
       effect.kindParams19[3] = truncToInt(effect.opacityValue);
       break;
-    case EffectKind::skew: applySkew(effect, object, values); break;
+    case EffectKind::skew: applySkew(effect, entry, values); break;
     case EffectKind::colour:
-      setIfPresent(object.redMult, values[trackRed]);
-      setIfPresent(object.greenMult, values[trackGreen]);
-      setIfPresent(object.blueMult, values[trackBlue]);
+      setIfPresent(entry.redMult, values[trackRed]);
+      setIfPresent(entry.greenMult, values[trackGreen]);
+      setIfPresent(entry.blueMult, values[trackBlue]);
       break;
-    case EffectKind::brightness: applyBrightness(effect, object, values); break;
+    case EffectKind::brightness: applyBrightness(effect, entry, values); break;
     default: break;
   }
 }
@@ -144,7 +144,7 @@ void endPassIfDue(EffectRecord& effect, int u) {
   }
 }
 
-void evaluateTracks(EffectRecord& effect, ObjectRecord& object, int u, int frameRate) {
+void evaluateTracks(EffectRecord& effect, ObjectRun& entry, int u, int frameRate) {
   TrackValues values;
   if (u == 0) {
     effect.reverse = 0;
@@ -152,12 +152,12 @@ void evaluateTracks(EffectRecord& effect, ObjectRecord& object, int u, int frame
     for (ValueTrack& track : effect.tracks) setUpTrack(track, frameRate);
     for (TrackIndex index : tracksOf(effect.effectKind))
       values[index] = effect.tracks[index].value0;
-    if (effect.effectKind == EffectKind::brightness) setUpBrightness(effect, object);
+    if (effect.effectKind == EffectKind::brightness) setUpBrightness(effect, entry);
   } else {
     for (TrackIndex index : tracksOf(effect.effectKind))
       values[index] = trackValueAt(effect.tracks[index], u, effect.reverse != 0);
   }
-  applyTrackValues(effect, object, values);
+  applyTrackValues(effect, entry, values);
   endPassIfDue(effect, u);
 }
 
@@ -167,15 +167,15 @@ void evaluateHide(EffectRecord& effect, int frameOffset, int frameRate) {
   effect.hidden = effect.startFrame < frameOffset && static_cast<float>(frameOffset) < hiddenUntil;
 }
 
-void evaluatePath(EffectRecord& effect, ObjectRecord& object, int u, int frameRate,
+void evaluatePath(EffectRecord& effect, ObjectRun& entry, int u, int frameRate,
                   PathState& path) {
   if (effect.effectKind == EffectKind::stationaryPath) {
-    object.x = effect.points[0].x;
-    object.y = effect.points[0].y;
+    entry.x = effect.points[0].x;
+    entry.y = effect.points[0].y;
   } else if (u == 0) {
-    setUpPath(effect, object, frameRate, path);
+    setUpPath(effect, entry, frameRate, path);
   } else {
-    movePath(effect, object, u, path);
+    movePath(effect, entry, u, path);
   }
 }
 
@@ -186,7 +186,7 @@ bool isMatrixEffect(int effectKind) {
          effectKind == EffectKind::skew;
 }
 
-void evaluateEffect(EffectRecord& effect, ObjectRecord& object, int frameOffset, int frameRate,
+void evaluateEffect(EffectRecord& effect, ObjectRun& entry, int frameOffset, int frameRate,
                     PathState& path) {
   if (effect.started == 0) {
     effect.started = 1;
@@ -197,9 +197,9 @@ void evaluateEffect(EffectRecord& effect, ObjectRecord& object, int frameOffset,
   if (effect.effectKind == EffectKind::hide) {
     evaluateHide(effect, frameOffset, frameRate);
   } else if (isPathKind(effect.effectKind)) {
-    evaluatePath(effect, object, u, frameRate, path);
+    evaluatePath(effect, entry, u, frameRate, path);
   } else {
-    evaluateTracks(effect, object, u, frameRate);
+    evaluateTracks(effect, entry, u, frameRate);
   }
 }
 

@@ -13,10 +13,9 @@ constexpr int timedTrigger = 2;
 
 }  // namespace
 
-void fireEvents(CompileContext& context, SceneRecord& scene, int frame) {
-  const SceneEntry* entry = context.index.scene(&scene);
-  if (entry == nullptr || scene.state != running) return;
-  for (EventRecord* event : entry->events) {
+void fireEvents(CompileContext& context, const SceneEntry& scene, int frame) {
+  if (scene.state != running) return;
+  for (EventRecord* event : scene.events) {
     if (event->trigger != timedTrigger) continue;
     const int due = std::max(0, secondsToFrames(context.frameRate(), event->startTime) - 1);
     if (frame - scene.startFrame != due) continue;

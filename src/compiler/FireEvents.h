@@ -8,6 +8,6 @@
 namespace vimbel {
 
 // `frame` is the scene's frame (the movie's frame for the overlay scene).
-void fireEvents(CompileContext& context, SceneRecord& scene, int frame);
+void fireEvents(CompileContext& context, const SceneEntry& scene, int frame);
 
 }  // namespace vimbel

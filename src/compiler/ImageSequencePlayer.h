@@ -15,10 +15,10 @@ inline constexpr int sequenceFinished = 5;
 void startImageSequence(ObjectEntry& entry);
 
 // The image shown now, or null when the sequence has no images.
-const SequenceImage* currentSequenceImage(const ObjectRecord& object);
+const SequenceImage* currentSequenceImage(const ObjectRun& object);
 
 // A later frame of a placed sequence: steps it on and shows the image due.
-void stepImageSequence(CompileContext& context, const SceneRecord& scene, ObjectEntry& entry,
+void stepImageSequence(CompileContext& context, const SceneEntry& scene, ObjectEntry& entry,
                        int frame, const Appearance& look);
 
 }  // namespace vimbel

@@ -20,7 +20,7 @@ void prepareColourEffect(ObjectEntry& entry) {
   for (const EffectEntry* effect : entry.effects) {
     if (effect->effect->effectKind != EffectKind::colour) continue;
     ObjectRecord& object = *entry.object;
-    object.hasColorEffect = 1;
+    entry.hasColorEffect = 1;
     whitenFill(object.looks[0].colours);
     for (int state = 1; state <= 3; ++state) {
       whitenFill(object.looks[state].labelColours);
@@ -33,13 +33,12 @@ void prepareColourEffect(ObjectEntry& entry) {
 // Only a clone effect that takes part splits the object; depths were set
 // aside for any clone effect.
 void prepareClones(const CompileContext& context, ObjectEntry& entry) {
-  ObjectRecord& object = *entry.object;
-  object.hasClones = 0;
+  entry.hasClones = 0;
   for (const EffectEntry* effect : entry.effects) {
     if (effect->effect->effectKind != EffectKind::clone || !context.takesPart(effect->effect->active))
       continue;
-    object.hasClones = 1;
-    object.cloneFromSelf = effect->effect->cloneFromSelf;
+    entry.hasClones = 1;
+    entry.cloneFromSelf = effect->effect->cloneFromSelf;
   }
 }
 
@@ -50,7 +49,7 @@ void defineObjects(CompileContext& context) {
     prepareColourEffect(entry);
     prepareClones(context, entry);
     if (entry.object->objectKind() == ObjectKind::imageSequence) startImageSequence(entry);
-    defineObjectCharacters(context, *entry.object);
+    defineObjectCharacters(context, entry);
   }
 }
 

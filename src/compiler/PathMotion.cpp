@@ -87,7 +87,7 @@ bool isPathKind(int effectKind) {
   return effectKind >= EffectKind::stationaryPath && effectKind <= EffectKind::multiPointPath;
 }
 
-void setUpPath(EffectRecord& effect, ObjectRecord& object, int frameRate, PathState& path) {
+void setUpPath(EffectRecord& effect, ObjectRun& entry, int frameRate, PathState& path) {
   effect.reverse = 0;
   effect.repeatsDone = 0;
   path.passStart = 0;
@@ -97,11 +97,11 @@ void setUpPath(EffectRecord& effect, ObjectRecord& object, int frameRate, PathSt
   path.step = path.endMark;
   for (int i = 0; i < pathPointCount; ++i)
     path.points[i] = {truncToInt(effect.points[i].x), truncToInt(effect.points[i].y)};
-  object.x = static_cast<float>(path.points[0].x);
-  object.y = static_cast<float>(path.points[0].y);
+  entry.x = static_cast<float>(path.points[0].x);
+  entry.y = static_cast<float>(path.points[0].y);
 }
 
-void movePath(EffectRecord& effect, ObjectRecord& object, int u, PathState& path) {
+void movePath(EffectRecord& effect, ObjectRun& entry, int u, PathState& path) {
   if (u > path.endMark) {
     if (effect.repeatsDone < effect.repeatCount - 1) {
       if (effect.pattern == 1) effect.reverse = effect.reverse == 0 ? 1 : 0;
@@ -115,8 +115,8 @@ void movePath(EffectRecord& effect, ObjectRecord& object, int u, PathState& path
   const double t =
       easedFactor(u, path.passStart, path.endMark, effect.points[0].accel, path.exponent);
   const Position position = pathPosition(effect, path, t);
-  object.x = static_cast<float>(position.x);
-  object.y = static_cast<float>(position.y);
+  entry.x = static_cast<float>(position.x);
+  entry.y = static_cast<float>(position.y);
 }
 
 }  // namespace vimbel

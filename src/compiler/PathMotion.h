@@ -28,7 +28,7 @@
 
 #include "compiler/QuadraticPoint.h"
 #include "model/EffectRecord.h"
-#include "model/ObjectRecord.h"
+#include "compiler/ObjectRun.h"
 
 namespace vimbel {
 
@@ -45,10 +45,10 @@ bool isPathKind(int effectKind);
 
 // At the effect's first frame: the first pass, the points, and the object at
 // the path's start.
-void setUpPath(EffectRecord& effect, ObjectRecord& object, int frameRate, PathState& path);
+void setUpPath(EffectRecord& effect, ObjectRun& object, int frameRate, PathState& path);
 
 // Moves the object for frame u > 0 since the effect began. After the last
 // pass the object stays where it is.
-void movePath(EffectRecord& effect, ObjectRecord& object, int u, PathState& path);
+void movePath(EffectRecord& effect, ObjectRun& object, int u, PathState& path);
 
 }  // namespace vimbel

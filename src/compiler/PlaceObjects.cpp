@@ -26,44 +26,43 @@ bool isButton(int kind) {
          kind == ObjectKind::button15;
 }
 
-bool isBrokenText(const ObjectRecord& object) {
-  return object.objectKind() == ObjectKind::text && object.hasClones == 1 &&
-         object.pieceCount > 0;
+bool isBrokenText(const ObjectEntry& entry) {
+  return entry.object->objectKind() == ObjectKind::text && entry.hasClones == 1 &&
+         entry.pieceCount > 0;
 }
 
-void resetMatrix(ObjectRecord& object) {
-  object.scaleX = object.scaleY = object.scaleFactorX = object.scaleFactorY = 1.0f;
-  object.rotate0 = object.rotate1 = 0.0f;
+void resetMatrix(ObjectRun& entry) {
+  entry.scaleX = entry.scaleY = entry.scaleFactorX = entry.scaleFactorY = 1.0f;
+  entry.rotate0 = entry.rotate1 = 0.0f;
 }
 
-void updateVisibility(ObjectRecord& object, const EffectRecord& effect) {
+void updateVisibility(ObjectRun& entry, const EffectRecord& effect) {
   if (effect.effectKind == EffectKind::hide)
-    object.visibility = effect.hidden == 1 ? hiddenVisibility : shownVisibility;
-  else if (object.visibility != hiddenVisibility)
-    object.visibility = shownVisibility;
+    entry.visibility = effect.hidden == 1 ? hiddenVisibility : shownVisibility;
+  else if (entry.visibility != hiddenVisibility)
+    entry.visibility = shownVisibility;
 }
 
-void applyColourEffect(ObjectRecord& object, const EffectRecord& effect, int dAlpha,
+void applyColourEffect(ObjectEntry& entry, const EffectRecord& effect, int dAlpha,
                        Colour& colour) {
   const int kind = effect.effectKind;
   if (kind == EffectKind::colour || kind == EffectKind::brightness) {
-    colour = {object.redMult, object.greenMult, object.blueMult,
-              alphaFor(dAlpha + object.alphaPercent())};
-    object.opacityPercent = object.alphaPercent();
-    object.colorFixed = 1;
+    colour = {entry.redMult, entry.greenMult, entry.blueMult,
+              alphaFor(dAlpha + entry.object->alphaPercent())};
+    entry.opacityPercent = entry.object->alphaPercent();
+    entry.colorFixed = 1;
   } else if (kind == EffectKind::opacity) {
     const int percent = effect.kindParams19[3];
     colour = {256, 256, 256, alphaFor(dAlpha + percent)};
-    object.redMult = object.greenMult = object.blueMult = 256;
-    object.opacityPercent = percent;
-    object.colorFixed = 1;
+    entry.redMult = entry.greenMult = entry.blueMult = 256;
+    entry.opacityPercent = percent;
+    entry.colorFixed = 1;
   }
 }
 
 // Runs the object's triggered effects; true when one of them set the matrix.
-bool runEffects(CompileContext& context, const SceneRecord& scene, ObjectEntry& entry, int frame,
+bool runEffects(CompileContext& context, const SceneEntry& scene, ObjectEntry& entry, int frame,
                 int dAlpha, Colour& colour) {
-  ObjectRecord& object = *entry.object;
   bool matrixRan = false;
   for (EffectEntry* effectEntry : entry.effects) {
     EffectRecord& effect = *effectEntry->effect;
@@ -73,25 +72,25 @@ bool runEffects(CompileContext& context, const SceneRecord& scene, ObjectEntry& 
     }
     if (effect.state != runningState || effect.effectKind == EffectKind::clone) continue;
     if (isMatrixEffect(effect.effectKind) && !matrixRan) {
-      resetMatrix(object);
+      resetMatrix(entry);
       matrixRan = true;
     }
-    evaluateEffect(effect, object, frame - scene.startFrame, context.frameRate(),
+    evaluateEffect(effect, entry, frame - scene.startFrame, context.frameRate(),
                    effectEntry->path);
-    updateVisibility(object, effect);
-    applyColourEffect(object, effect, dAlpha, colour);
+    updateVisibility(entry, effect);
+    applyColourEffect(entry, effect, dAlpha, colour);
   }
   return matrixRan;
 }
 
-void recordFrame(ObjectRecord& object, int index, int totalFrames) {
+void recordFrame(ObjectRun& entry, int index, int totalFrames) {
   if (index < 0) return;
   const float values[recordedTrackCount] = {
-      object.x, object.y, object.scaleFactorX, object.scaleFactorY, object.skew, object.rotation,
-      static_cast<float>(object.redMult), static_cast<float>(object.greenMult),
-      static_cast<float>(object.blueMult), static_cast<float>(object.opacityPercent)};
+      entry.x, entry.y, entry.scaleFactorX, entry.scaleFactorY, entry.skew, entry.rotation,
+      static_cast<float>(entry.redMult), static_cast<float>(entry.greenMult),
+      static_cast<float>(entry.blueMult), static_cast<float>(entry.opacityPercent)};
   for (int track = 0; track < recordedTrackCount; ++track) {
-    auto& buffer = object.recordedTracks[track];
+    auto& buffer = entry.recordedTracks[track];
     // Room for the whole movie at once; the overlay scene, counted in movie
     // frames, can run past it by a frame per scene, and then the buffer grows.
     if (static_cast<int>(buffer.size()) <= index)
@@ -100,125 +99,124 @@ void recordFrame(ObjectRecord& object, int index, int totalFrames) {
   }
 }
 
-void followObject(ObjectRecord& object) {
-  const int count = std::clamp(object.pieceCount, 0, maxPieces);
+void followObject(ObjectRun& entry) {
+  const int count = std::clamp(entry.pieceCount, 0, maxPieces);
   for (int i = 0; i < count; ++i) {
-    ClonePiece& piece = object.clonePieces[i];
-    piece.x = object.x;
-    piece.y = object.y;
-    piece.scaleX = object.scaleX;
-    piece.scaleY = object.scaleY;
-    piece.rotate0 = object.rotate0;
-    piece.rotate1 = object.rotate1;
-    piece.scaleFactorX = object.scaleFactorX;
-    piece.scaleFactorY = object.scaleFactorY;
-    piece.red = object.redMult;
-    piece.green = object.greenMult;
-    piece.blue = object.blueMult;
-    piece.alpha = object.opacityPercent;
+    ClonePiece& piece = entry.clonePieces[i];
+    piece.x = entry.x;
+    piece.y = entry.y;
+    piece.scaleX = entry.scaleX;
+    piece.scaleY = entry.scaleY;
+    piece.rotate0 = entry.rotate0;
+    piece.rotate1 = entry.rotate1;
+    piece.scaleFactorX = entry.scaleFactorX;
+    piece.scaleFactorY = entry.scaleFactorY;
+    piece.red = entry.redMult;
+    piece.green = entry.greenMult;
+    piece.blue = entry.blueMult;
+    piece.alpha = entry.opacityPercent;
   }
 }
 
-void runClones(CompileContext& context, const SceneRecord& scene, ObjectEntry& entry, int frame) {
-  ObjectRecord& object = *entry.object;
+void runClones(CompileContext& context, const SceneEntry& scene, ObjectEntry& entry, int frame) {
+  const ObjectRecord& object = *entry.object;
   const int frameOffset = frame - scene.startFrame;
-  recordFrame(object, frameOffset, context.movie->totalFrames);
+  recordFrame(entry, frameOffset, context.run.totalFrames);
   for (EffectEntry* effectEntry : entry.effects) {
     EffectRecord& effect = *effectEntry->effect;
     if (effect.effectKind != EffectKind::clone || !context.takesPart(effect.active)) continue;
     if (effect.state == runningState) {
-      object.hasClones = 1;
-      const int pieces = evaluateClones(context, effect, object, frameOffset);
-      if (object.objectKind() != ObjectKind::text) object.pieceCount = pieces;
+      entry.hasClones = 1;
+      const int pieces = evaluateClones(context, effect, entry, frameOffset);
+      if (object.objectKind() != ObjectKind::text) entry.pieceCount = pieces;
     } else if (effect.state == finishedState) {
-      followObject(object);
+      followObject(entry);
     }
   }
 }
 
 // A hidden object's pieces (the letters of broken-apart text, clones) are
 // hidden with it.
-float hideShift(const ObjectRecord& object) {
-  return object.visibility == hiddenVisibility ? hiddenShift : 0.0f;
+float hideShift(const ObjectEntry& entry) {
+  return entry.visibility == hiddenVisibility ? hiddenShift : 0.0f;
 }
 
-Appearance objectAppearance(const ObjectRecord& object, const FrameOffsets& offsets,
+Appearance objectAppearance(const ObjectEntry& entry, const FrameOffsets& offsets,
                             const Colour& colour) {
-  const float shift = hideShift(object);
+  const float shift = hideShift(entry);
   Appearance look;
-  look.terms = {object.scaleX, object.scaleY, object.rotate0, object.rotate1};
-  if (object.objectKind() == ObjectKind::text) {
-    look.terms.scaleX *= object.textScale;
-    look.terms.scaleY *= object.textScale;
-    look.terms.rotate0 *= object.textScale;
-    look.terms.rotate1 *= object.textScale;
+  look.terms = {entry.scaleX, entry.scaleY, entry.rotate0, entry.rotate1};
+  if (entry.object->objectKind() == ObjectKind::text) {
+    look.terms.scaleX *= entry.textScale;
+    look.terms.scaleY *= entry.textScale;
+    look.terms.rotate0 *= entry.textScale;
+    look.terms.rotate1 *= entry.textScale;
   }
-  look.x = object.x + static_cast<float>(offsets.dx) + shift;
-  look.y = object.y + static_cast<float>(offsets.dy) + shift;
+  look.x = entry.x + static_cast<float>(offsets.dx) + shift;
+  look.y = entry.y + static_cast<float>(offsets.dy) + shift;
   look.colour = colour;
   return look;
 }
 
-int ownCharacter(const ObjectRecord& object) {
-  return isButton(object.objectKind()) ? object.buttonCharacterId : object.characterId;
+int ownCharacter(const ObjectEntry& entry) {
+  return isButton(entry.object->objectKind()) ? entry.buttonCharacterId : entry.characterId;
 }
 
-int ownDepth(const ObjectRecord& object) {
-  return isButton(object.objectKind()) ? object.depth + 1 : object.depth;
+int ownDepth(const ObjectEntry& entry) {
+  return isButton(entry.object->objectKind()) ? entry.depth + 1 : entry.depth;
 }
 
 // The first appearance; false when the object has nothing to show yet.
-bool placeFirst(CompileContext& context, const ObjectRecord& object, const Appearance& look) {
-  if (object.objectKind() == ObjectKind::imageSequence) {
-    const SequenceImage* image = currentSequenceImage(object);
+bool placeFirst(CompileContext& context, const ObjectEntry& entry, const Appearance& look) {
+  if (entry.object->objectKind() == ObjectKind::imageSequence) {
+    const SequenceImage* image = currentSequenceImage(entry);
     if (image == nullptr || image->characterId == 0) return false;
     placeCharacter(context, image->depth, image->characterId, look);
     return true;
   }
-  if (isBrokenText(object)) return true;  // only its pieces are shown
-  if (ownCharacter(object) == 0) return false;
-  placeCharacter(context, ownDepth(object), ownCharacter(object), look);
+  if (isBrokenText(entry)) return true;  // only its pieces are shown
+  if (ownCharacter(entry) == 0) return false;
+  placeCharacter(context, ownDepth(entry), ownCharacter(entry), look);
   return true;
 }
 
-void placeSelf(CompileContext& context, const SceneRecord& scene, ObjectEntry& entry, int frame,
+void placeSelf(CompileContext& context, const SceneEntry& scene, ObjectEntry& entry, int frame,
                const Appearance& look) {
-  ObjectRecord& object = *entry.object;
-  if (object.placed == 0) {
-    if (frame < scene.startFrame || object.visibility == idleVisibility) return;
-    if (!placeFirst(context, object, look)) return;
-    object.placed = 1;
-    rememberPlacement(object, look);
+  if (entry.placed == 0) {
+    if (frame < scene.startFrame || entry.visibility == idleVisibility) return;
+    if (!placeFirst(context, entry, look)) return;
+    entry.placed = 1;
+    rememberPlacement(entry, look);
     return;
   }
-  if (object.visibility != hiddenVisibility && object.visibility != shownVisibility) return;
-  if (object.objectKind() == ObjectKind::imageSequence) {
+  if (entry.visibility != hiddenVisibility && entry.visibility != shownVisibility) return;
+  if (entry.object->objectKind() == ObjectKind::imageSequence) {
     stepImageSequence(context, scene, entry, frame, look);
     return;
   }
-  if (isBrokenText(object)) return;
-  const MatrixTerms lastTerms{object.lastScaleX, object.lastScaleY, object.lastRotate0,
-                              object.lastRotate1};
-  const Colour lastColour{object.lastRed, object.lastGreen, object.lastBlue, object.lastAlpha};
+  if (isBrokenText(entry)) return;
+  const MatrixTerms lastTerms{entry.lastScaleX, entry.lastScaleY, entry.lastRotate0,
+                              entry.lastRotate1};
+  const Colour lastColour{entry.lastRed, entry.lastGreen, entry.lastBlue, entry.lastAlpha};
   if (frame != scene.startFrame &&
-      !appearanceChanged(look, object.lastX, object.lastY, lastTerms, lastColour))
+      !appearanceChanged(look, entry.lastX, entry.lastY, lastTerms, lastColour))
     return;
-  moveCharacter(context, ownDepth(object), look);
-  rememberPlacement(object, look);
+  moveCharacter(context, ownDepth(entry), look);
+  rememberPlacement(entry, look);
 }
 
-Appearance pieceAppearance(const ObjectRecord& object, int i, const FrameOffsets& offsets) {
-  const ClonePiece& piece = object.clonePieces[i];
+Appearance pieceAppearance(const ObjectEntry& entry, int i, const FrameOffsets& offsets) {
+  const ClonePiece& piece = entry.clonePieces[i];
   Appearance look;
   look.terms = {piece.scaleX, piece.scaleY, piece.rotate0, piece.rotate1};
-  look.x = piece.x + static_cast<float>(offsets.dx) + hideShift(object);
-  look.y = piece.y + static_cast<float>(offsets.dy) + hideShift(object);
-  if (object.objectKind() == ObjectKind::text) {
-    const TextPiece& text = object.textPieces[i];
-    look.terms.scaleX *= object.textScale;
-    look.terms.scaleY *= object.textScale;
-    look.terms.rotate0 *= object.textScale;
-    look.terms.rotate1 *= object.textScale;
+  look.x = piece.x + static_cast<float>(offsets.dx) + hideShift(entry);
+  look.y = piece.y + static_cast<float>(offsets.dy) + hideShift(entry);
+  if (entry.object->objectKind() == ObjectKind::text) {
+    const TextPiece& text = entry.textPieces[i];
+    look.terms.scaleX *= entry.textScale;
+    look.terms.scaleY *= entry.textScale;
+    look.terms.rotate0 *= entry.textScale;
+    look.terms.rotate1 *= entry.textScale;
     look.x += text.x + text.offset;
     look.y += text.y;
   }
@@ -226,17 +224,16 @@ Appearance pieceAppearance(const ObjectRecord& object, int i, const FrameOffsets
   return look;
 }
 
-void placePieces(CompileContext& context, const SceneRecord& scene, ObjectEntry& entry,
+void placePieces(CompileContext& context, const SceneEntry& scene, ObjectEntry& entry,
                  int frame, const FrameOffsets& offsets) {
-  const ObjectRecord& object = *entry.object;
-  const bool text = object.objectKind() == ObjectKind::text;
+  const bool text = entry.object->objectKind() == ObjectKind::text;
   // Pieces beyond the depths set aside for them would overwrite the next object.
-  const int count = std::min({object.pieceCount, entry.reservedPieces, maxPieces});
+  const int count = std::min({entry.pieceCount, entry.reservedPieces, maxPieces});
   for (int i = 0; i < count; ++i) {
-    if (text && object.textPieces[i].text == " ") continue;
-    const int character = text ? object.textPieces[i].characterId : ownCharacter(object);
+    if (text && entry.textPieces[i].text == " ") continue;
+    const int character = text ? entry.textPieces[i].characterId : ownCharacter(entry);
     if (character == 0) continue;
-    const Appearance look = pieceAppearance(object, i, offsets);
+    const Appearance look = pieceAppearance(entry, i, offsets);
     PieceMemory& memory = entry.pieces[i];
     if (!memory.placed) {
       placeCharacter(context, pieceDepth(entry, i), character, look);
@@ -254,38 +251,34 @@ void placePieces(CompileContext& context, const SceneRecord& scene, ObjectEntry&
   }
 }
 
-void placeObject(CompileContext& context, const SceneRecord& scene, ObjectEntry& entry, int frame,
+void placeObject(CompileContext& context, const SceneEntry& scene, ObjectEntry& entry, int frame,
                  const FrameOffsets& offsets) {
-  ObjectRecord& object = *entry.object;
-  Colour colour{object.redMult, object.greenMult, object.blueMult,
-                alphaFor(object.opacityPercent)};
+  Colour colour{entry.redMult, entry.greenMult, entry.blueMult,
+                alphaFor(entry.opacityPercent)};
   const bool matrixRan = runEffects(context, scene, entry, frame, offsets.dAlpha, colour);
-  if (object.hasClones == 1) runClones(context, scene, entry, frame);
+  if (entry.hasClones == 1) runClones(context, scene, entry, frame);
   if (matrixRan) {
-    object.scaleX *= object.scaleFactorX;
-    object.scaleY *= object.scaleFactorY;
-    object.rotate0 *= object.scaleFactorX;
-    object.rotate1 *= object.scaleFactorY;
+    entry.scaleX *= entry.scaleFactorX;
+    entry.scaleY *= entry.scaleFactorY;
+    entry.rotate0 *= entry.scaleFactorX;
+    entry.rotate1 *= entry.scaleFactorY;
   }
-  if (object.colorFixed == 0) colour = {256, 256, 256, alphaFor(offsets.dAlpha + 100)};
-  placeSelf(context, scene, entry, frame, objectAppearance(object, offsets, colour));
-  if (object.hasClones == 1 && object.placed == 1)
+  if (entry.colorFixed == 0) colour = {256, 256, 256, alphaFor(offsets.dAlpha + 100)};
+  placeSelf(context, scene, entry, frame, objectAppearance(entry, offsets, colour));
+  if (entry.hasClones == 1 && entry.placed == 1)
     placePieces(context, scene, entry, frame, offsets);
 }
 
 }  // namespace
 
 int pieceDepth(const ObjectEntry& entry, int piece) {
-  const ObjectRecord& object = *entry.object;
-  return object.cloneFromSelf == 1 ? object.depth - entry.reservedPieces - 1 + piece
-                                   : object.depth + 1 + piece;
+  return entry.cloneFromSelf == 1 ? entry.depth - entry.reservedPieces - 1 + piece
+                                   : entry.depth + 1 + piece;
 }
 
-void placeObjects(CompileContext& context, SceneRecord& scene, int frame,
+void placeObjects(CompileContext& context, const SceneEntry& scene, int frame,
                   const FrameOffsets& offsets) {
-  SceneEntry* entry = context.index.scene(&scene);
-  if (entry == nullptr) return;
-  for (ObjectEntry* object : entry->objects) {
+  for (ObjectEntry* object : scene.objects) {
     if (context.takesPart(object->object->active))
       placeObject(context, scene, *object, frame, offsets);
   }

@@ -10,7 +10,7 @@ namespace vimbel {
 
 // `frame` is the scene's frame (the movie's frame for the overlay scene);
 // the offsets come from the scene's transition and are 0 outside it.
-void placeObjects(CompileContext& context, SceneRecord& scene, int frame,
+void placeObjects(CompileContext& context, const SceneEntry& scene, int frame,
                   const FrameOffsets& offsets);
 
 // Depth of piece i (a clone, letter or line) of an object with clones: below

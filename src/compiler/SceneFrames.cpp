@@ -21,12 +21,12 @@ namespace {
 constexpr int running = 2;
 
 bool roomForFrame(const CompileContext& context) {
-  return context.movie->currentFrame < maxMovieFrames;
+  return context.run.currentFrame < maxMovieFrames;
 }
 
 void showFrameIfInWindow(CompileContext& context) {
-  const MovieRecord& movie = *context.movie;
-  if (movie.firstShownFrame <= movie.currentFrame && movie.currentFrame <= movie.lastShownFrame)
+  const MovieRun& run = context.run;
+  if (run.firstShownFrame <= run.currentFrame && run.currentFrame <= run.lastShownFrame)
     context.addTag(std::make_unique<SwfShowFrame>());
 }
 
@@ -43,61 +43,56 @@ int backgroundFrame(const CompileContext& context, const SceneEntry& entry) {
   return transitionTiming(context, scene).halfwayFrame();
 }
 
-void drawTransitionFrames(CompileContext& context, SceneEntry& entry) {
-  SceneRecord& scene = *entry.scene;
-  MovieRecord& movie = *context.movie;
-  SceneRecord* overlay = context.overlayScene;
-  const int frames = std::max(1, transitionTiming(context, scene).frames());
-  const int backgroundAt = backgroundFrame(context, entry);
+void drawTransitionFrames(CompileContext& context, SceneEntry& scene) {
+  SceneEntry* overlay = context.overlay;
+  const int frames = std::max(1, transitionTiming(context, *scene.scene).frames());
+  const int backgroundAt = backgroundFrame(context, scene);
   for (int t = 0; t < frames && roomForFrame(context); ++t) {
     if (t >= backgroundAt && scene.drawing == 0) {
       scene.drawing = 1;
-      placeBackground(context, scene);
+      placeBackground(context, *scene.scene);
     }
-    const FrameOffsets offsets = transitionOffsets(context, scene, t);
+    const FrameOffsets offsets = transitionOffsets(context, *scene.scene, t);
     if (scene.drawing == 1) {
       fireEvents(context, scene, scene.startFrame);
-      if (overlay != nullptr) fireEvents(context, *overlay, movie.currentFrame);
+      if (overlay != nullptr) fireEvents(context, *overlay, context.run.currentFrame);
       placeSceneBackground(context, scene, scene.startFrame, offsets);
       placeObjects(context, scene, scene.startFrame, offsets);
-      if (overlay != nullptr) placeObjects(context, *overlay, movie.currentFrame, offsets);
+      if (overlay != nullptr) placeObjects(context, *overlay, context.run.currentFrame, offsets);
     }
     drawTransition(context, scene, t);
     showFrameIfInWindow(context);
   }
 }
 
-void drawOwnFrames(CompileContext& context, SceneRecord& scene) {
-  MovieRecord& movie = *context.movie;
-  SceneRecord* overlay = context.overlayScene;
+void drawOwnFrames(CompileContext& context, SceneEntry& scene) {
+  MovieRun& run = context.run;
+  SceneEntry* overlay = context.overlay;
   for (int frame = scene.startFrame + 1; frame <= scene.endFrame && roomForFrame(context);
        ++frame) {
     emitActions(context, scene, frame);
-    if (overlay != nullptr) emitActions(context, *overlay, movie.currentFrame);
+    if (overlay != nullptr) emitActions(context, *overlay, run.currentFrame);
     fireEvents(context, scene, frame);
-    if (overlay != nullptr) fireEvents(context, *overlay, movie.currentFrame);
+    if (overlay != nullptr) fireEvents(context, *overlay, run.currentFrame);
     placeSceneBackground(context, scene, frame, {});
     placeObjects(context, scene, frame, {});
-    if (overlay != nullptr) placeObjects(context, *overlay, movie.currentFrame, {});
+    if (overlay != nullptr) placeObjects(context, *overlay, run.currentFrame, {});
     showFrameIfInWindow(context);
-    movie.currentFrame += 1;
+    run.currentFrame += 1;
   }
 }
 
-void compileScene(CompileContext& context, SceneEntry& entry) {
-  SceneRecord& scene = *entry.scene;
-  MovieRecord& movie = *context.movie;
+void compileScene(CompileContext& context, SceneEntry& scene) {
   defineTransition(context, scene);
   timeSceneOnClock(context, scene);
-  drawTransitionFrames(context, entry);
+  drawTransitionFrames(context, scene);
   for (int depth : transitionPieceDepths(scene)) removeDepth(context, depth);
   emitActions(context, scene, scene.startFrame);
-  if (context.overlayScene != nullptr)
-    emitActions(context, *context.overlayScene, movie.currentFrame);
-  if (entry.previous != nullptr) finishPreviousScene(context, *entry.previous);
+  if (context.overlay != nullptr) emitActions(context, *context.overlay, context.run.currentFrame);
+  if (scene.previous != nullptr) finishPreviousScene(context, *scene.previous);
   if (context.editorKind == EditorKind::animation && scene.endFrame > 1) scene.endFrame -= 1;
   drawOwnFrames(context, scene);
-  movie.timeCursor += scene.duration;
+  context.run.timeCursor += scene.scene->duration;
 }
 
 }  // namespace
@@ -105,15 +100,15 @@ void compileScene(CompileContext& context, SceneEntry& entry) {
 void compileSceneFrames(CompileContext& context) {
   // The scene shown before this one: scenes left out of the movie are never
   // shown, so they are not the ones to clear away.
-  SceneRecord* shownBefore = nullptr;
+  SceneEntry* shownBefore = nullptr;
   for (SceneEntry& entry : context.index.scenes()) {
-    SceneRecord& scene = *entry.scene;
-    scene.state = running;
+    const SceneRecord& scene = *entry.scene;
+    entry.state = running;
     if (!isNormalScene(scene) || !context.takesPart(scene.active)) continue;
     if (!roomForFrame(context)) break;
     entry.previous = shownBefore;
     compileScene(context, entry);
-    shownBefore = &scene;
+    shownBefore = &entry;
   }
 }
 

@@ -15,40 +15,41 @@ bool isNormalScene(const SceneRecord& scene) {
 }
 
 void setOutputWindow(CompileContext& context) {
-  MovieRecord& movie = *context.movie;
+  const MovieRecord& movie = *context.movie;
+  MovieRun& run = context.run;
   const int rate = context.frameRate();
   if (movie.wholeMovie == 1) {
-    movie.firstShownFrame = 0;
-    movie.lastShownFrame = secondsToFrames(rate, movie.totalSeconds);
+    run.firstShownFrame = 0;
+    run.lastShownFrame = secondsToFrames(rate, run.totalSeconds);
   } else {
-    movie.firstShownFrame = secondsToFrames(rate, movie.previewStart);
-    movie.lastShownFrame = secondsToFrames(rate, movie.previewStart + movie.previewLength);
+    run.firstShownFrame = secondsToFrames(rate, movie.previewStart);
+    run.lastShownFrame = secondsToFrames(rate, movie.previewStart + movie.previewLength);
   }
 }
 
-void timeSceneOnClock(CompileContext& context, SceneRecord& scene) {
-  MovieRecord& movie = *context.movie;
+void timeSceneOnClock(CompileContext& context, SceneEntry& entry) {
+  const SceneRecord& scene = *entry.scene;
+  MovieRun& run = context.run;
   const int rate = context.frameRate();
-  movie.timeCursor += scene.transitionTime;
-  scene.startTime = movie.timeCursor;
-  scene.endTime = scene.startTime + scene.duration;
-  scene.startFrame = secondsToFrames(rate, scene.startTime);
-  scene.endFrame = secondsToFrames(rate, scene.endTime);
+  run.timeCursor += scene.transitionTime;
+  entry.startTime = run.timeCursor;
+  entry.endTime = entry.startTime + scene.duration;
+  entry.startFrame = secondsToFrames(rate, entry.startTime);
+  entry.endFrame = secondsToFrames(rate, entry.endTime);
 }
 
 void layOutTimeline(CompileContext& context) {
-  MovieRecord& movie = *context.movie;
+  MovieRun& run = context.run;
   for (SceneEntry& entry : context.index.scenes()) {
-    SceneRecord& scene = *entry.scene;
+    const SceneRecord& scene = *entry.scene;
     if (isNormalScene(scene)) {
-      timeSceneOnClock(context, scene);
-      movie.timeCursor += scene.duration;
+      timeSceneOnClock(context, entry);
+      run.timeCursor += scene.duration;
     }
-    scene.objectCount += static_cast<int>(entry.objects.size());
-    if (scene.isOverlay == 1 && context.takesPart(scene.active)) scene.state = running;
+    if (scene.isOverlay == 1 && context.takesPart(scene.active)) entry.state = running;
   }
-  movie.totalSeconds = movie.timeCursor;
-  movie.totalFrames = secondsToFrames(context.frameRate(), movie.totalSeconds);
+  run.totalSeconds = run.timeCursor;
+  run.totalFrames = secondsToFrames(context.frameRate(), run.totalSeconds);
 }
 
 }  // namespace vimbel

@@ -11,10 +11,10 @@ void setOutputWindow(CompileContext& context);
 
 // Moves the clock over the scene's transition, times the scene from there
 // and converts its times to frames. The clock is left at the scene's start.
-void timeSceneOnClock(CompileContext& context, SceneRecord& scene);
+void timeSceneOnClock(CompileContext& context, SceneEntry& scene);
 
 // First timing pass over all scenes: the normal scenes get their times and
-// frames, every scene counts its objects, an overlay scene starts running.
+// frames, an overlay scene starts running.
 // Sets the movie's total seconds and frames.
 void layOutTimeline(CompileContext& context);
 

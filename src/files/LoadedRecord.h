@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "files/FoldedName.h"
+#include "model/Names.h"
 #include "model/Model.h"
 #include "platform/RandomSource.h"
 
@@ -22,20 +22,20 @@ Record* startLoadedRecord(Model& model, Record* created, const std::string& name
 }
 
 // The names loaded effects, events or actions are created under. The names
-// the list holds are kept folded, so that a file of many records loads
+// the list holds are kept by key, so that a file of many records loads
 // without a walk over the list for each of them.
 template <class Record>
 class UnclashedNames {
  public:
   explicit UnclashedNames(const RecordList<Record>& list) {
-    for (const Record& record : list) taken_.insert(foldedName(record.name));
+    for (const Record& record : list) taken_.insert(nameKey(record.name));
   }
 
   // The name for a record named so in the file; it is taken from then on.
   std::string operator()(const std::string& nameInFile, RandomSource& random) {
     std::string name =
-        taken_.contains(foldedName(nameInFile)) ? std::to_string(random.next()) : nameInFile;
-    taken_.insert(foldedName(withoutTrailingBlanks(name)));
+        taken_.contains(nameKey(nameInFile)) ? std::to_string(random.next()) : nameInFile;
+    taken_.insert(nameKey(withoutTrailingBlanks(name)));
     return name;
   }
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "files/FoldedName.h"
+#include "model/Names.h"
 
 namespace vimbel {
 
@@ -25,7 +25,7 @@ struct EffectSource {
 template <class Candidate, class Order>
 void keepLast(std::unordered_map<std::string, Candidate>& best, const std::string& name,
               const Candidate& candidate, Order order) {
-  const auto [it, added] = best.try_emplace(foldedName(name), candidate);
+  const auto [it, added] = best.try_emplace(nameKey(name), candidate);
   if (!added && order(it->second) < order(candidate)) it->second = candidate;
 }
 
@@ -39,10 +39,10 @@ void relinkModel(Model& model) {
   std::unordered_map<const SceneRecord*, int> scenePosition;
   for (SceneRecord& scene : model.scenes()) {
     scenePosition.emplace(&scene, static_cast<int>(scenePosition.size()));
-    sceneNamed[foldedName(scene.name)] = &scene;
+    sceneNamed[nameKey(scene.name)] = &scene;
   }
   const auto findScene = [&sceneNamed](const std::string& name) -> SceneRecord* {
-    const auto it = sceneNamed.find(foldedName(name));
+    const auto it = sceneNamed.find(nameKey(name));
     return it == sceneNamed.end() ? nullptr : it->second;
   };
   for (SceneRecord& scene : model.scenes())
@@ -72,7 +72,7 @@ void relinkModel(Model& model) {
   std::unordered_map<std::string, EffectMatch> effectNamed;
   int effectPosition = 0;
   for (EffectRecord& effect : model.effects()) {
-    const auto it = objectNamed.find(foldedName(effect.objectName));
+    const auto it = objectNamed.find(nameKey(effect.objectName));
     if (it != objectNamed.end()) {
       const EffectSource& best = it->second;
       effect.sceneName = best.object->sceneName;
@@ -87,7 +87,7 @@ void relinkModel(Model& model) {
   }
 
   for (EventRecord& event : model.events()) {
-    const auto it = effectNamed.find(foldedName(event.effectName));
+    const auto it = effectNamed.find(nameKey(event.effectName));
     if (it == effectNamed.end()) continue;
     event.sceneName = it->second.source.object->sceneName;
     event.scene = it->second.source.scene;

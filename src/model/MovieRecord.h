@@ -2,9 +2,7 @@
 // The movie: frame size and rate, background colour, the partial output
 // window and the publishing options. The model holds one at a time.
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "model/Record.h"
 
@@ -14,16 +12,10 @@ class SceneRecord;
 
 class MovieRecord : public Record {
  public:
-  int currentFrame = 0;  // run-time: global frame counter of the compile
   int frameRate = 10;
-  int totalFrames = 0;  // run-time
   int width = 320;
   int height = 240;
   int movieSetting1 = 1;
-  int nextDepth = 1;            // run-time: backgrounds and objects (a compile starts at 200)
-  int nextPieceDepth = 1;       // run-time: multi-piece transitions (starts at 61000)
-  int nextMaskDepth = 1;        // run-time: single-piece transitions (starts at 1)
-  int overlayDepthCounter = 1;  // run-time
   int backgroundRed = 0;
   int backgroundGreen = 0;
   int backgroundBlue = 0;
@@ -32,13 +24,8 @@ class MovieRecord : public Record {
   int movieSetting4 = 0;
   int movieSetting5 = 480;
   float movieSetting6 = 1.0f;
-  float timeCursor = 0.0f;       // run-time: seconds while compiling
-  float totalSeconds = 0.0f;     // run-time
-  float secondsPerFrame = 0.0f;  // run-time
   float previewStart = 0.0f;     // partial output window, seconds
   float previewLength = 10.0f;
-  int firstShownFrame = 0;  // run-time
-  int lastShownFrame = 100;  // run-time
   int wholeMovie = 1;
   int includeInactive = 1;
   std::string filePath;  // set by Open and Save As; empty until then
@@ -48,7 +35,6 @@ class MovieRecord : public Record {
   SceneRecord* overlayScene = nullptr;  // cached; the model clears it when the scene goes
   std::string overlaySceneName;
   int hasOverlayScene = 0;
-  std::vector<std::uint8_t> scratchBuffer;  // run-time, released before each compile
   std::string publishName;
   std::string publishFolder;
   std::string htmlBackgroundHex = "000000";

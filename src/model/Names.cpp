@@ -19,6 +19,12 @@ bool sameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string nameKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(foldAscii(c));
+  return key;
+}
+
 std::string withoutTrailingBlanks(std::string name) {
   const auto end = name.find_last_not_of(" \t");
   name.erase(end == std::string::npos ? 0 : end + 1);

@@ -11,6 +11,10 @@ namespace vimbel {
 // name in the program goes through here so that all agree.
 bool sameName(std::string_view a, std::string_view b);
 
+// The key under which a name is indexed: two names match (sameName) exactly
+// when their keys are equal.
+std::string nameKey(std::string_view name);
+
 // The name without its trailing blanks (spaces and tabs).
 std::string withoutTrailingBlanks(std::string name);
 

@@ -14,19 +14,11 @@ inline constexpr int gridCellRows = 20;
 
 class SceneRecord : public Record {
  public:
-  int started = 1;           // run-time
-  int isOverlay = 0;         // the overlay scene lasts the whole movie
-  int backgroundPlaced = 0;  // run-time
-  int drawing = 0;           // run-time: the transition has begun
+  int isOverlay = 0;  // the overlay scene lasts the whole movie
   int active = 1;
-  int state = 3;  // run-time: 3 idle, 2 running
   std::string sceneText1;
-  int depth = 1;  // run-time: SWF depth of the background
   int sceneSetting1 = 1;
-  int objectCount = 0;  // run-time
   int sceneSetting8 = 0;
-  int startFrame = 0;  // run-time
-  int endFrame = 1;    // run-time
   int backgroundRed = 0;
   int backgroundGreen = 0;
   int backgroundBlue = 0;
@@ -34,8 +26,6 @@ class SceneRecord : public Record {
   int backgroundX = 320;
   int backgroundY = 240;
   int sceneSetting5 = 1;
-  float startTime = 0.0f;  // run-time
-  float endTime = 1.0f;    // run-time
   float duration = 1.0f;   // seconds after the transition
   float sceneSetting6 = 0.0f;
   float transitionTime = 0.0f;
@@ -63,12 +53,6 @@ class SceneRecord : public Record {
   std::array<int, 8> gradientSlotStep{};  // percent
   std::array<std::array<int, 4>, 8> gradientSlotColour{};  // red, green, blue, opacity
   std::array<std::array<int, gridCellColumns>, gridCellRows> gridCells{};
-
-  // Run-time: the transition's two piece shapes.
-  int firstPieceCharacterId = 0;
-  int firstPieceDepth = 0;
-  int secondPieceCharacterId = 0;
-  int secondPieceDepth = 0;
 
   int transitionKind = 0;  // 0..11
   int transitionDirection = 2;  // 0..3

@@ -31,15 +31,14 @@ int addSquare(CompileContext& context) {
 
 void giveCharacters(CompileContext& context) {
   for (ObjectEntry& entry : context.index.objects()) {
-    ObjectRecord& object = *entry.object;
-    switch (object.objectKind()) {
+    switch (entry.object->objectKind()) {
       case ObjectKind::imageSequence:
         for (int i = 0; i < 3; ++i)
-          object.sequenceImages.push_back({2, addSquare(context), object.depth2 + i});
+          entry.sequenceImages.push_back({2, addSquare(context), entry.depth2 + i});
         break;
-      case ObjectKind::linkButton: object.buttonCharacterId = addSquare(context); break;
+      case ObjectKind::linkButton: entry.buttonCharacterId = addSquare(context); break;
       case ObjectKind::nothing: break;
-      default: object.characterId = addSquare(context); break;
+      default: entry.characterId = addSquare(context); break;
     }
   }
 }
@@ -120,6 +119,18 @@ void CompileFixture::expectParses(const std::string& fileName) {
   EXPECT_NE(result.out.find("\"frameCount\":" + std::to_string(showFrames()) + "}"),
             std::string::npos)
       << result.out.substr(0, 300);
+}
+
+ObjectEntry& CompileFixture::compiled(const ObjectRecord* object) const {
+  ObjectEntry* entry = context->index.object(object);
+  EXPECT_NE(entry, nullptr);
+  return *entry;
+}
+
+SceneEntry& CompileFixture::compiled(const SceneRecord* scene) const {
+  SceneEntry* entry = context->index.scene(scene);
+  EXPECT_NE(entry, nullptr);
+  return *entry;
 }
 
 int CompileFixture::showFrames() const {

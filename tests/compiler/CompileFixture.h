@@ -37,6 +37,10 @@ class CompileFixture : public ::testing::Test {
   // its header frame count is its number of ShowFrame tags.
   void expectParses(const std::string& fileName);
 
+  // What the last compile worked out for a record of the model.
+  ObjectEntry& compiled(const ObjectRecord* object) const;
+  SceneEntry& compiled(const SceneRecord* scene) const;
+
   int showFrames() const;
   std::vector<const SwfPlaceObject2*> placementsAt(int depth) const;
   std::vector<const SwfPlaceObject2*> placements() const;

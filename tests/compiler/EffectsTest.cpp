@@ -14,7 +14,7 @@ constexpr int rate = 10;
 // One effect on one object, evaluated frame by frame from its start.
 struct EffectRun {
   EffectRecord effect;
-  ObjectRecord object;
+  ObjectRun object;
   PathState path;
 
   explicit EffectRun(int kind) {
@@ -119,7 +119,7 @@ TEST(Effects, RotateAxes) {
     run.effect.tracks[trackRotateA].value0 = c.angle;
     run.effect.tracks[trackRotateB].value0 = c.angle;
     run.at(0);
-    const ObjectRecord& o = run.object;
+    const ObjectRun& o = run.object;
     EXPECT_NEAR(o.scaleX, c.terms.scaleX, 1e-5) << c.axis << " " << c.angle;
     EXPECT_NEAR(o.scaleY, c.terms.scaleY, 1e-5) << c.axis << " " << c.angle;
     EXPECT_NEAR(o.rotate0, c.terms.rotate0, 1e-5) << c.axis << " " << c.angle;

@@ -25,10 +25,10 @@ TEST_F(Placement, StillObjectIsPlacedOnceAndNeverMoved) {
   ObjectRecord* object = addObject("O", scene);
   standAt(object, 30.5f, 40);
   compile();
-  const auto placed = placementsAt(object->depth);
+  const auto placed = placementsAt(compiled(object).depth);
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_TRUE(placed[0]->hasCharacter);
-  EXPECT_EQ(placed[0]->characterId, object->characterId);
+  EXPECT_EQ(placed[0]->characterId, compiled(object).characterId);
   EXPECT_EQ(placed[0]->matrix->translateX, 610);
   EXPECT_EQ(placed[0]->matrix->translateY, 800);
   EXPECT_EQ(placed[0]->matrix->scaleX, 0x10000);
@@ -44,7 +44,7 @@ TEST_F(Placement, MovesOnlyWhileSomethingChanges) {
   path->points[1] = {100, 0, 0, 0};
   addEvent(path, 0.0f);
   compile();
-  const auto placed = placementsAt(object->depth);
+  const auto placed = placementsAt(compiled(object).depth);
   // The first frame, then one move for each of the ten frames of the path:
   // each covers more than a pixel. After that the object stands still.
   ASSERT_EQ(placed.size(), 11u);
@@ -60,14 +60,14 @@ TEST_F(Placement, HiddenObjectsStayFiveThousandPixelsOff) {
   hide->duration = 0.5f;
   addEvent(hide, 0.5f);
   compile();
-  const auto placed = placementsAt(object->depth);
+  const auto placed = placementsAt(compiled(object).depth);
   ASSERT_EQ(placed.size(), 3u);
   EXPECT_EQ(placed[0]->matrix->translateX, 200);
   EXPECT_EQ(placed[1]->matrix->translateX, (10 - 5000) * 20);
   EXPECT_EQ(placed[1]->matrix->translateY, (20 - 5000) * 20);
   EXPECT_EQ(placed[2]->matrix->translateX, 200);
   // Hidden from the frame after the event fired (scene frame 4) for five frames.
-  EXPECT_EQ(frameOfFirstPlacement(*context, object->depth), 0);
+  EXPECT_EQ(frameOfFirstPlacement(*context, compiled(object).depth), 0);
   expectParses("hide.swf");
 }
 
@@ -83,7 +83,7 @@ TEST_F(Placement, EventsFireOnTheFrameBeforeTheirStartTime) {
     EventRecord* event = addEvent(path, c.start);
     compile();
     // Scene frame k is drawn after k ShowFrames (the transition frame shows frame 0).
-    EXPECT_EQ(frameOfFirstPlacement(*context, object->depth), c.shownBefore) << c.start;
+    EXPECT_EQ(frameOfFirstPlacement(*context, compiled(object).depth), c.shownBefore) << c.start;
     EXPECT_EQ(event->state, 2);
   }
 }
@@ -103,9 +103,9 @@ TEST_F(Placement, OpacityAndColourEffectsSetTheColourTransform) {
   colour->tracks[trackBlue].value0 = 20;
   addEvent(colour, 0.0f);
   compile();
-  const SwfColorTransform& fade = *placementsAt(faded->depth)[0]->colorTransform;
+  const SwfColorTransform& fade = *placementsAt(compiled(faded).depth)[0]->colorTransform;
   EXPECT_EQ(fade, SwfColorTransform(true, false, 0, 0, 0, 0, 256, 256, 256, 40 * 255 / 100));
-  const SwfColorTransform& tint = *placementsAt(tinted->depth)[0]->colorTransform;
+  const SwfColorTransform& tint = *placementsAt(compiled(tinted).depth)[0]->colorTransform;
   EXPECT_EQ(tint, SwfColorTransform(true, false, 0, 0, 0, 0, 200, 0, 20, 127));
   EXPECT_EQ(tinted->fillRed(), 255);  // the tint acts on a white fill
 }
@@ -123,7 +123,7 @@ TEST_F(Placement, ScaleAndRotateComposeIntoTheMatrix) {
   scale->tracks[trackScaleY].value0 = 50;
   addEvent(scale, 0.0f);
   compile();
-  const SwfMatrix& matrix = *placementsAt(object->depth)[0]->matrix;
+  const SwfMatrix& matrix = *placementsAt(compiled(object).depth)[0]->matrix;
   EXPECT_NEAR(matrix.scaleX, 0, 2);
   EXPECT_NEAR(matrix.rotateSkew0, 2 * 65536, 2);
   EXPECT_NEAR(matrix.rotateSkew1, -65536 / 2, 2);
@@ -142,13 +142,13 @@ TEST_F(Placement, ButtonsAtTheirSecondDepthAndIdleObjectsNotAtAll) {
   compile();
   std::vector<const SwfPlaceObject2*> placed;  // the scene's background aside
   for (const auto* place : placements()) {
-    if (place->depth != scene->depth) placed.push_back(place);
+    if (place->depth != compiled(scene).depth) placed.push_back(place);
   }
   ASSERT_EQ(placed.size(), 1u);
-  EXPECT_EQ(placed[0]->depth, button->depth + 1);
-  EXPECT_EQ(placed[0]->characterId, button->buttonCharacterId);
-  EXPECT_EQ(idle->visibility, 3);
-  EXPECT_EQ(empty->placed, 0);
+  EXPECT_EQ(placed[0]->depth, compiled(button).depth + 1);
+  EXPECT_EQ(placed[0]->characterId, compiled(button).buttonCharacterId);
+  EXPECT_EQ(compiled(idle).visibility, 3);
+  EXPECT_EQ(compiled(empty).placed, 0);
 }
 
 TEST_F(Placement, ImageSequenceStepsLoopsAndBounces) {
@@ -162,11 +162,11 @@ TEST_F(Placement, ImageSequenceStepsLoopsAndBounces) {
   // Three images of two frames each at depths d, d+1, d+2: forward, bounce back, stop.
   std::vector<int> shown;
   for (const auto* place : placements()) {
-    if (place->hasCharacter && place->depth != scene->depth)
-      shown.push_back(place->depth - sequence->depth2);
+    if (place->hasCharacter && place->depth != compiled(scene).depth)
+      shown.push_back(place->depth - compiled(sequence).depth2);
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 2, 1, 0, 0}));
-  EXPECT_EQ(sequence->sequenceState, 5);
+  EXPECT_EQ(compiled(sequence).sequenceState, 5);
   EXPECT_EQ(sequence->playBackward, 0);  // the saved direction is left alone
   expectParses("sequence.swf");
 }
@@ -178,17 +178,17 @@ TEST_F(Placement, ClonesWaitingForTheirEffectFollowTheObject) {
   EffectRecord* clone = addEffect("Clone", object, EffectKind::clone);
   clone->cloneCount = 2;
   compile();
-  EXPECT_EQ(object->hasClones, 1);
-  const auto self = placementsAt(object->depth);
+  EXPECT_EQ(compiled(object).hasClones, 1);
+  const auto self = placementsAt(compiled(object).depth);
   ASSERT_EQ(self.size(), 1u);
   for (int piece : {1, 2}) {
-    const auto placed = placementsAt(object->depth + piece);
+    const auto placed = placementsAt(compiled(object).depth + piece);
     ASSERT_EQ(placed.size(), 1u) << piece;
-    EXPECT_EQ(placed[0]->characterId, object->characterId);
+    EXPECT_EQ(placed[0]->characterId, compiled(object).characterId);
     EXPECT_EQ(*placed[0]->matrix, *self[0]->matrix);
   }
   // Every frame of the scene was recorded for the clone effect to replay.
-  EXPECT_EQ(object->recordedTracks[recordedX][5], 10.0f);
+  EXPECT_EQ(compiled(object).recordedTracks[recordedX][5], 10.0f);
   expectParses("clones.swf");
 }
 
@@ -196,19 +196,19 @@ TEST_F(Placement, BrokenTextShowsItsPiecesButNotItsBlanks) {
   SceneRecord* scene = addScene("S1", 1.0f);
   ObjectRecord* text = addObject("T", scene, ObjectKind::text);
   standAt(text, 100, 50);
-  text->textScale = 0.5f;
   addEffect("Clone", text, EffectKind::clone)->cloneCount = 3;
   prepare();
-  const int letter = text->characterId;
-  text->pieceCount = 3;
-  text->textPieces[0] = {"A", letter, 0.0f, 0.0f, 0.0f};
-  text->textPieces[1] = {" ", letter, 0.0f, 10.0f, 0.0f};
-  text->textPieces[2] = {"B", letter, 0.5f, 20.0f, 4.0f};
+  compiled(text).textScale = 0.5f;
+  const int letter = compiled(text).characterId;
+  compiled(text).pieceCount = 3;
+  compiled(text).textPieces[0] = {"A", letter, 0.0f, 0.0f, 0.0f};
+  compiled(text).textPieces[1] = {" ", letter, 0.0f, 10.0f, 0.0f};
+  compiled(text).textPieces[2] = {"B", letter, 0.5f, 20.0f, 4.0f};
   compileFrames();
-  EXPECT_TRUE(placementsAt(text->depth).empty());
-  EXPECT_EQ(placementsAt(text->depth + 1).size(), 1u);
-  EXPECT_TRUE(placementsAt(text->depth + 2).empty());
-  const SwfMatrix& matrix = *placementsAt(text->depth + 3)[0]->matrix;
+  EXPECT_TRUE(placementsAt(compiled(text).depth).empty());
+  EXPECT_EQ(placementsAt(compiled(text).depth + 1).size(), 1u);
+  EXPECT_TRUE(placementsAt(compiled(text).depth + 2).empty());
+  const SwfMatrix& matrix = *placementsAt(compiled(text).depth + 3)[0]->matrix;
   EXPECT_EQ(matrix.scaleX, 0x8000);
   EXPECT_EQ(matrix.translateX, static_cast<int>((100 + 20 + 0.5f) * 20));
   EXPECT_EQ(matrix.translateY, (50 + 4) * 20);

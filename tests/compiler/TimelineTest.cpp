@@ -23,10 +23,10 @@ TEST_F(Timeline, SceneFramesAndShownFramesByEditor) {
     movie = model.createMovie("M");
     SceneRecord* scene = addScene("S1", 2.0f);
     compile(c.editorKind);
-    EXPECT_EQ(scene->startFrame, 0);
-    EXPECT_EQ(scene->endFrame, c.endFrame) << c.editorKind;
+    EXPECT_EQ(compiled(scene).startFrame, 0);
+    EXPECT_EQ(compiled(scene).endFrame, c.endFrame) << c.editorKind;
     EXPECT_EQ(showFrames(), c.frames) << c.editorKind;
-    EXPECT_EQ(movie->totalFrames, 20);
+    EXPECT_EQ(context->run.totalFrames, 20);
   }
 }
 
@@ -34,13 +34,13 @@ TEST_F(Timeline, TransitionFramesAtLeastOneAndScenesFollowOnTheClock) {
   SceneRecord* first = addScene("S1", 1.0f, 0.0f);
   SceneRecord* second = addScene("S2", 1.0f, 0.5f);
   compile();
-  EXPECT_EQ(first->startFrame, 0);
-  EXPECT_EQ(first->endFrame, 10);
-  EXPECT_EQ(second->startFrame, 15);
-  EXPECT_EQ(second->endFrame, 25);
-  EXPECT_FLOAT_EQ(movie->totalSeconds, 2.5f);
+  EXPECT_EQ(compiled(first).startFrame, 0);
+  EXPECT_EQ(compiled(first).endFrame, 10);
+  EXPECT_EQ(compiled(second).startFrame, 15);
+  EXPECT_EQ(compiled(second).endFrame, 25);
+  EXPECT_FLOAT_EQ(context->run.totalSeconds, 2.5f);
   // Scene 1: one transition frame (time 0) and ten frames; scene 2: five and ten.
-  EXPECT_EQ(movie->currentFrame, 1 + 10 + 5 + 10);
+  EXPECT_EQ(context->run.currentFrame, 1 + 10 + 5 + 10);
   EXPECT_EQ(showFrames(), 26);
 }
 
@@ -50,8 +50,8 @@ TEST_F(Timeline, PartialOutputWindow) {
   movie->previewStart = 1.0f;
   movie->previewLength = 0.5f;
   compile();
-  EXPECT_EQ(movie->firstShownFrame, 10);
-  EXPECT_EQ(movie->lastShownFrame, 15);
+  EXPECT_EQ(context->run.firstShownFrame, 10);
+  EXPECT_EQ(context->run.lastShownFrame, 15);
   EXPECT_EQ(showFrames(), 6);
 }
 
@@ -102,10 +102,10 @@ TEST_F(Timeline, CompileOrderPutsOverlayAndAttachedScenesAndDropsStrangers) {
   EXPECT_EQ(effects, (std::vector<std::string>{"Effect of A", "Effect of B"}));
   EXPECT_FLOAT_EQ(overlay->duration, 3.0f);
   // With the overlay scene first the scene depths restart at 10.
-  EXPECT_EQ(overlay->depth, 10);
-  EXPECT_EQ(onOverlay->depth, 11);
-  EXPECT_EQ(model.findScene("A")->depth, 12);
-  EXPECT_EQ(attachedToOther->depth, 14);
+  EXPECT_EQ(compiled(overlay).depth, 10);
+  EXPECT_EQ(compiled(onOverlay).depth, 11);
+  EXPECT_EQ(compiled(model.findScene("A")).depth, 12);
+  EXPECT_EQ(compiled(attachedToOther).depth, 14);
 }
 
 TEST_F(Timeline, DepthsByObjectKindClonesAndTransitions) {
@@ -127,23 +127,23 @@ TEST_F(Timeline, DepthsByObjectKindClonesAndTransitions) {
 
   compile();
 
-  EXPECT_EQ(scene->depth, 200);
-  EXPECT_EQ(plain->depth, 201);
-  EXPECT_EQ(cloned->depth, 205 + 3 + 1);  // its three clones lie below it
-  EXPECT_EQ(sequence->depth, 210);
-  EXPECT_EQ(sequence->depth2, 210);
-  EXPECT_EQ(after->depth, 222);
-  EXPECT_EQ(scene->firstPieceDepth, 61000);
-  EXPECT_EQ(scene->secondPieceDepth, 61001);
-  EXPECT_EQ(second->depth, 226);
-  EXPECT_EQ(second->firstPieceDepth, 1);
-  EXPECT_EQ(third->firstPieceDepth, 61002);
-  EXPECT_EQ(third->secondPieceDepth, 61002 + 3 * 3);
-  EXPECT_EQ(movie->nextPieceDepth, 61002 + 18);
+  EXPECT_EQ(compiled(scene).depth, 200);
+  EXPECT_EQ(compiled(plain).depth, 201);
+  EXPECT_EQ(compiled(cloned).depth, 205 + 3 + 1);  // its three clones lie below it
+  EXPECT_EQ(compiled(sequence).depth, 210);
+  EXPECT_EQ(compiled(sequence).depth2, 210);
+  EXPECT_EQ(compiled(after).depth, 222);
+  EXPECT_EQ(compiled(scene).firstPieceDepth, 61000);
+  EXPECT_EQ(compiled(scene).secondPieceDepth, 61001);
+  EXPECT_EQ(compiled(second).depth, 226);
+  EXPECT_EQ(compiled(second).firstPieceDepth, 1);
+  EXPECT_EQ(compiled(third).firstPieceDepth, 61002);
+  EXPECT_EQ(compiled(third).secondPieceDepth, 61002 + 3 * 3);
+  EXPECT_EQ(context->run.nextPieceDepth, 61002 + 18);
   // After its transition the single curtain piece is cleared away, the grid's two sets.
-  EXPECT_EQ(transitionPieceDepths(*scene), std::vector<int>{61000});
-  EXPECT_EQ(transitionPieceDepths(*third).size(), 18u);
-  EXPECT_EQ(transitionPieceDepths(*second), std::vector<int>{1});
+  EXPECT_EQ(transitionPieceDepths(compiled(scene)), std::vector<int>{61000});
+  EXPECT_EQ(transitionPieceDepths(compiled(third)).size(), 18u);
+  EXPECT_EQ(transitionPieceDepths(compiled(second)), std::vector<int>{1});
 }
 
 TEST_F(Timeline, DamagedValuesStillGiveAWellFormedMovieOfBoundedLength) {

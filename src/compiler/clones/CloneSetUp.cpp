@@ -16,38 +16,38 @@ struct PointF {
 };
 
 // Where offsets are measured from: the object, or for a broken-apart text its first piece.
-PointF referencePoint(const ObjectRecord& object) {
-  PointF at{object.x, object.y};
-  if (object.objectKind() == ObjectKind::text && object.pieceCount > 0) {
-    at.x += object.textPieces[0].x + object.textPieces[0].offset;
-    at.y += object.textPieces[0].y;
+PointF referencePoint(const ObjectEntry& entry) {
+  PointF at{entry.x, entry.y};
+  if (entry.object->objectKind() == ObjectKind::text && entry.pieceCount > 0) {
+    at.x += entry.textPieces[0].x + entry.textPieces[0].offset;
+    at.y += entry.textPieces[0].y;
   }
   return at;
 }
 
 // The object's size in pixels. A text's pieces span it, plus one font height
 // for the letter or line at the far end.
-PointF objectSize(const ObjectRecord& object) {
-  if (object.objectKind() != ObjectKind::text || object.pieceCount <= 0) {
-    return {static_cast<float>(object.objectWidth()), static_cast<float>(object.objectHeight())};
+PointF objectSize(const ObjectEntry& entry) {
+  if (entry.object->objectKind() != ObjectKind::text || entry.pieceCount <= 0) {
+    return {static_cast<float>(entry.object->objectWidth()), static_cast<float>(entry.object->objectHeight())};
   }
-  const TextPiece& first = object.textPieces[0];
-  const TextPiece& last = object.textPieces[std::min(object.pieceCount, maxPieces) - 1];
-  const float fontHeight = object.lineHeight * object.textScale;
+  const TextPiece& first = entry.textPieces[0];
+  const TextPiece& last = entry.textPieces[std::min(entry.pieceCount, maxPieces) - 1];
+  const float fontHeight = entry.lineHeight * entry.textScale;
   return {std::abs(last.x + last.offset - first.x - first.offset) + fontHeight, std::abs(last.y - first.y) + fontHeight};
 }
 
 // A point just outside the frame edge nearest to a random point of the
 // frame, beyond the left or right edge or beyond the top or bottom, as an
-// offset from the object.
-PointF randomEdgeOffset(CompileContext& context, const ObjectRecord& object) {
+// offset from the entry.object->
+PointF randomEdgeOffset(CompileContext& context, const ObjectEntry& entry) {
   const auto width = static_cast<float>(context.movie->width);
   const auto height = static_cast<float>(context.movie->height);
   const float px = randomUnit(context.random) * width;
   const float py = randomUnit(context.random) * height;
   const bool sideways = randomUnit(context.random) >= 0.5f;
-  const float label = object.objectKind() == ObjectKind::text ? 2.0f * static_cast<float>(object.looks[0].fontSize) : 0.0f;
-  const PointF size = objectSize(object);
+  const float label = entry.object->objectKind() == ObjectKind::text ? 2.0f * static_cast<float>(entry.object->looks[0].fontSize) : 0.0f;
+  const PointF size = objectSize(entry);
   const float pushX = 2.5f * size.x + label;
   const float pushY = 2.5f * size.y + label;
   PointF target{px, py};
@@ -56,7 +56,7 @@ PointF randomEdgeOffset(CompileContext& context, const ObjectRecord& object) {
   } else {
     target.y = py < height / 2 ? -pushY : height + pushY;
   }
-  const PointF reference = referencePoint(object);
+  const PointF reference = referencePoint(entry);
   return {target.x - reference.x, target.y - reference.y};
 }
 
@@ -77,17 +77,17 @@ float randomOffset(CompileContext& context, RandomRange range) {
 
 // Draws the random start (or end) offsets of a sub-effect's values into the
 // object's clone values; the position draws both axes from one edge point.
-void drawRandomOffsets(CompileContext& context, const CloneSubEffectSpec& spec, ObjectRecord& object, int count,
+void drawRandomOffsets(CompileContext& context, const CloneSubEffectSpec& spec, ObjectEntry& entry, int count,
                        bool start) {
   for (int i = 0; i < count; ++i) {
     if (spec.kind == clonePath) {
-      const PointF offset = randomEdgeOffset(context, object);
-      object.cloneValues[start ? spec.values[0].startSlot : spec.values[0].endSlot][i] = offset.x;
-      object.cloneValues[start ? spec.values[1].startSlot : spec.values[1].endSlot][i] = offset.y;
+      const PointF offset = randomEdgeOffset(context, entry);
+      entry.object->cloneValues[start ? spec.values[0].startSlot : spec.values[0].endSlot][i] = offset.x;
+      entry.object->cloneValues[start ? spec.values[1].startSlot : spec.values[1].endSlot][i] = offset.y;
       continue;
     }
     for (const AnimatedValue& value : spec.values) {
-      object.cloneValues[start ? value.startSlot : value.endSlot][i] = randomOffset(context, value.range);
+      entry.object->cloneValues[start ? value.startSlot : value.endSlot][i] = randomOffset(context, value.range);
     }
   }
 }
@@ -97,32 +97,32 @@ const CloneBlock& modeBlock(const EffectRecord& effect, const CloneSubEffectSpec
   return spec.kind == clonePath ? effect.xBlock : effect.*value.block;
 }
 
-std::vector<float> offsetsOf(const ObjectRecord& object, const CloneBlock& mode, const CloneBlock& block, int slot,
+std::vector<float> offsetsOf(const ObjectEntry& entry, const CloneBlock& mode, const CloneBlock& block, int slot,
                              int count, bool start) {
   if ((start ? mode.p0 : mode.p1) == 1) {
-    return {object.cloneValues[slot].begin(), object.cloneValues[slot].begin() + count};
+    return {entry.object->cloneValues[slot].begin(), entry.object->cloneValues[slot].begin() + count};
   }
   return givenOffsets(start ? block.p3 : block.p4, block.p2, count);
 }
 
 void setUpSubEffect(CompileContext& context, const EffectRecord& effect, const CloneSubEffectSpec& spec,
-                    ObjectRecord& object, int count, bool drawRandom) {
+                    ObjectEntry& entry, int count, bool drawRandom) {
   const int rate = context.frameRate();
   const CloneBlock& delayBlock = effect.*spec.delayBlock;
   const std::vector<int> delays =
       pieceDelays(rate, delayBlock.p5, delayBlock.p6, count, effect.pieceReverseOrder == 1);
-  for (int i = 0; i < count; ++i) object.clonePieces[i].delayFrames[spec.kind] = delays[i];
+  for (int i = 0; i < count; ++i) entry.clonePieces[i].delayFrames[spec.kind] = delays[i];
 
   const CloneBlock& mode = modeBlock(effect, spec, spec.values[0]);
-  if (drawRandom && mode.p0 == 1) drawRandomOffsets(context, spec, object, count, true);
-  if (drawRandom && mode.p1 == 1) drawRandomOffsets(context, spec, object, count, false);
+  if (drawRandom && mode.p0 == 1) drawRandomOffsets(context, spec, entry, count, true);
+  if (drawRandom && mode.p1 == 1) drawRandomOffsets(context, spec, entry, count, false);
   const float frames = static_cast<float>(rate) * (effect.*spec.duration);
   for (const AnimatedValue& value : spec.values) {
     const CloneBlock& block = effect.*value.block;
-    const auto starts = offsetsOf(object, mode, block, value.startSlot, count, true);
-    const auto ends = offsetsOf(object, mode, block, value.endSlot, count, false);
+    const auto starts = offsetsOf(entry, mode, block, value.startSlot, count, true);
+    const auto ends = offsetsOf(entry, mode, block, value.endSlot, count, false);
     for (int i = 0; i < count; ++i) {
-      ClonePiece& piece = object.clonePieces[i];
+      ClonePiece& piece = entry.clonePieces[i];
       piece.startOffset[value.value] = starts[i];
       // A sub-effect without duration has nothing to move across.
       piece.drift[value.value] = frames > 0.0f ? (ends[i] - starts[i]) / frames : 0.0f;
@@ -136,27 +136,27 @@ float randomUnit(RandomSource& random) {
   return static_cast<float>(random.next()) / static_cast<float>(RandomSource::maxValue);
 }
 
-void setUpClones(CompileContext& context, EffectRecord& effect, ObjectRecord& object, int frameOffset,
+void setUpClones(CompileContext& context, EffectRecord& effect, ObjectEntry& entry, int frameOffset,
                  int pieceCount) {
-  object.cloneSetUp = 1;
-  object.cloneStartFrame = frameOffset;
+  entry.cloneSetUp = 1;
+  entry.cloneStartFrame = frameOffset;
   for (int i = 0; i < pieceCount; ++i) {
-    ClonePiece& piece = object.clonePieces[i];
-    piece.x = object.x;
-    piece.y = object.y;
-    piece.scaleFactorX = object.scaleFactorX;
-    piece.scaleFactorY = object.scaleFactorY;
-    piece.scaleX = object.scaleX;
-    piece.scaleY = object.scaleY;
-    piece.rotate0 = object.rotate0;
-    piece.rotate1 = object.rotate1;
+    ClonePiece& piece = entry.clonePieces[i];
+    piece.x = entry.x;
+    piece.y = entry.y;
+    piece.scaleFactorX = entry.scaleFactorX;
+    piece.scaleFactorY = entry.scaleFactorY;
+    piece.scaleX = entry.scaleX;
+    piece.scaleY = entry.scaleY;
+    piece.rotate0 = entry.rotate0;
+    piece.rotate1 = entry.rotate1;
   }
   // The drawn flag is part of the effect as saved; the editors clear it when
   // they set the effect anew.
   int& drawn = effect.cloneExtras[randomDrawnWord];
   const bool drawRandom = drawn == 0;
   for (const CloneSubEffectSpec& spec : enabledSubEffects(effect)) {
-    setUpSubEffect(context, effect, spec, object, pieceCount, drawRandom);
+    setUpSubEffect(context, effect, spec, entry, pieceCount, drawRandom);
   }
   drawn = 1;
 }

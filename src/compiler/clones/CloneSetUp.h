@@ -11,7 +11,7 @@ namespace vimbel {
 // The effect word that says the random offsets have been drawn.
 inline constexpr int randomDrawnWord = 0;
 
-void setUpClones(CompileContext& context, EffectRecord& effect, ObjectRecord& object, int frameOffset,
+void setUpClones(CompileContext& context, EffectRecord& effect, ObjectEntry& entry, int frameOffset,
                  int pieceCount);
 
 // rand() / 32767 of the program's generator: a float in 0..1.

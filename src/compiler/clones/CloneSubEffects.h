@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "model/ClonePiece.h"
+#include "compiler/clones/ClonePiece.h"
 #include "model/EffectRecord.h"
 
 namespace vimbel {

@@ -23,12 +23,12 @@ struct SubEffectFrame {
   int lastActiveK = 0;  // the recorded frame of its last active frame
 };
 
-SubEffectFrame subEffectFrame(const ObjectRecord& object, const ClonePiece& piece, CloneSubEffect kind,
+SubEffectFrame subEffectFrame(const ObjectEntry& entry, const ClonePiece& piece, CloneSubEffect kind,
                               float durationFrames, int frameOffset) {
   SubEffectFrame frame;
   frame.k = frameOffset - piece.delayFrames[kind];
-  const int start = object.cloneStartFrame;
-  const auto recorded = static_cast<int>(object.recordedTracks[recordedX].size());
+  const int start = entry.cloneStartFrame;
+  const auto recorded = static_cast<int>(entry.recordedTracks[recordedX].size());
   // Far longer than any movie; keeps the sum below from overflowing.
   const int window = truncToInt(std::clamp(durationFrames, -16777216.0f, 16777216.0f));
   frame.lastActiveK = std::min(start + window, frame.k);
@@ -39,9 +39,9 @@ SubEffectFrame subEffectFrame(const ObjectRecord& object, const ClonePiece& piec
 
 // The animated value at recorded frame k: the recording plus the piece's
 // offset, which moves by its drift from the start to the end offset.
-float animated(const ObjectRecord& object, const ClonePiece& piece, RecordedTrack track, CloneValue value,
+float animated(const ObjectEntry& entry, const ClonePiece& piece, RecordedTrack track, CloneValue value,
                const SubEffectFrame& frame) {
-  const auto& recording = object.recordedTracks[track];
+  const auto& recording = entry.recordedTracks[track];
   const float recordedValue = frame.k < static_cast<int>(recording.size()) ? recording[frame.k] : 0.0f;
   return recordedValue + piece.startOffset[value] + frame.progress * piece.drift[value];
 }
@@ -50,33 +50,33 @@ float durationFrames(const CompileContext& context, float seconds) {
   return static_cast<float>(context.frameRate()) * seconds;
 }
 
-void evaluatePosition(const CompileContext& context, const EffectRecord& effect, const ObjectRecord& object,
+void evaluatePosition(const CompileContext& context, const EffectRecord& effect, const ObjectEntry& entry,
                       ClonePiece& piece, int frameOffset) {
   if (effect.piecePath != 1) {
-    piece.x = object.x;
-    piece.y = object.y;
+    piece.x = entry.x;
+    piece.y = entry.y;
     return;
   }
-  const auto frame = subEffectFrame(object, piece, clonePath, durationFrames(context, effect.pathDuration), frameOffset);
+  const auto frame = subEffectFrame(entry, piece, clonePath, durationFrames(context, effect.pathDuration), frameOffset);
   if (!frame.active) return;
-  piece.x = animated(object, piece, recordedX, cloneX, frame);
-  piece.y = animated(object, piece, recordedY, cloneY, frame);
+  piece.x = animated(entry, piece, recordedX, cloneX, frame);
+  piece.y = animated(entry, piece, recordedY, cloneY, frame);
 }
 
-void evaluateColour(const CompileContext& context, const EffectRecord& effect, const ObjectRecord& object,
+void evaluateColour(const CompileContext& context, const EffectRecord& effect, const ObjectEntry& entry,
                     ClonePiece& piece, int frameOffset) {
   if (effect.pieceColourMode == 1) {
     const auto frame =
-        subEffectFrame(object, piece, cloneColour, durationFrames(context, effect.colourDuration), frameOffset);
+        subEffectFrame(entry, piece, cloneColour, durationFrames(context, effect.colourDuration), frameOffset);
     if (!frame.active) return;
-    piece.red = truncToInt(animated(object, piece, recordedRed, cloneRed, frame));
-    piece.green = truncToInt(animated(object, piece, recordedGreen, cloneGreen, frame));
-    piece.blue = truncToInt(animated(object, piece, recordedBlue, cloneBlue, frame));
+    piece.red = truncToInt(animated(entry, piece, recordedRed, cloneRed, frame));
+    piece.green = truncToInt(animated(entry, piece, recordedGreen, cloneGreen, frame));
+    piece.blue = truncToInt(animated(entry, piece, recordedBlue, cloneBlue, frame));
   } else if (effect.pieceColourMode == 2) {
     const auto frame =
-        subEffectFrame(object, piece, cloneLightness, durationFrames(context, effect.lightnessDuration), frameOffset);
+        subEffectFrame(entry, piece, cloneLightness, durationFrames(context, effect.lightnessDuration), frameOffset);
     if (!frame.active) return;
-    const auto channel = [&](RecordedTrack track) { return object.recordedTracks[track][frame.k] / 255.0; };
+    const auto channel = [&](RecordedTrack track) { return entry.recordedTracks[track][frame.k] / 255.0; };
     const Hsl hsl = rgbToHsl(channel(recordedRed), channel(recordedGreen), channel(recordedBlue));
     const int shift = truncToInt((frame.progress * piece.drift[cloneRed] + piece.startOffset[cloneRed]) * 2.55f);
     const int lightness = std::clamp(truncToInt(hsl.lightness * 255.0) + shift, 0, 255);
@@ -89,44 +89,44 @@ void evaluateColour(const CompileContext& context, const EffectRecord& effect, c
   }
 }
 
-void evaluateAlpha(const CompileContext& context, const EffectRecord& effect, const ObjectRecord& object,
+void evaluateAlpha(const CompileContext& context, const EffectRecord& effect, const ObjectEntry& entry,
                    ClonePiece& piece, int frameOffset) {
   if (effect.pieceOpacity != 1) {
     piece.alpha = fullOpacity;
     return;
   }
   const auto frame =
-      subEffectFrame(object, piece, cloneOpacity, durationFrames(context, effect.opacityDuration), frameOffset);
-  if (frame.active) piece.alpha = truncToInt(animated(object, piece, recordedAlpha, cloneAlpha, frame));
+      subEffectFrame(entry, piece, cloneOpacity, durationFrames(context, effect.opacityDuration), frameOffset);
+  if (frame.active) piece.alpha = truncToInt(animated(entry, piece, recordedAlpha, cloneAlpha, frame));
 }
 
 // The piece's matrix before its scale factors. The terms are worked out anew
 // each frame from the angle or skew the piece has reached (held after its
 // window), so that the scale factors never compound from frame to frame.
-MatrixTerms rotationTerms(const CompileContext& context, const EffectRecord& effect, const ObjectRecord& object,
+MatrixTerms rotationTerms(const CompileContext& context, const EffectRecord& effect, const ObjectEntry& entry,
                           const ClonePiece& piece, int frameOffset) {
-  MatrixTerms terms{object.scaleX, object.scaleY, object.rotate0, object.rotate1};
+  MatrixTerms terms{entry.scaleX, entry.scaleY, entry.rotate0, entry.rotate1};
   if (effect.pieceRotateMode != 1 && effect.pieceRotateMode != 2) return terms;
   const bool rotate = effect.pieceRotateMode == 2;
   const float seconds = rotate ? effect.rotateDuration : effect.skewDuration;
-  auto frame = subEffectFrame(object, piece, rotate ? cloneRotate : cloneSkew, durationFrames(context, seconds),
+  auto frame = subEffectFrame(entry, piece, rotate ? cloneRotate : cloneSkew, durationFrames(context, seconds),
                               frameOffset);
   if (frame.k <= 0) return terms;  // not started: the piece still stands with the object
   frame.k = frame.lastActiveK;
-  frame.progress = static_cast<float>(std::max(0, frame.k - object.cloneStartFrame));
-  if (frame.k < 0 || frame.k >= static_cast<int>(object.recordedTracks[recordedRotation].size())) return terms;
+  frame.progress = static_cast<float>(std::max(0, frame.k - entry.cloneStartFrame));
+  if (frame.k < 0 || frame.k >= static_cast<int>(entry.recordedTracks[recordedRotation].size())) return terms;
   if (!rotate) {
-    const float skew = -animated(object, piece, recordedSkew, cloneSkewValue, frame);
+    const float skew = -animated(entry, piece, recordedSkew, cloneSkewValue, frame);
     terms.rotate0 = 0.0f;
     terms.rotate1 = static_cast<float>(skew * degreesToRadians);
     return terms;
   }
-  const float angle = animated(object, piece, recordedRotation, cloneRotation, frame);
+  const float angle = animated(entry, piece, recordedRotation, cloneRotation, frame);
   MatrixTerms turned;
   matrixTerms(angle, angle, 6, turned);
-  if (object.rotateAxis == 3) {
+  if (entry.rotateAxis == 3) {
     terms.scaleX = turned.scaleX;
-  } else if (object.rotateAxis == 4) {
+  } else if (entry.rotateAxis == 4) {
     terms.scaleY = turned.scaleY;
   } else {
     terms = turned;
@@ -134,44 +134,44 @@ MatrixTerms rotationTerms(const CompileContext& context, const EffectRecord& eff
   return terms;
 }
 
-void evaluateScale(const CompileContext& context, const EffectRecord& effect, const ObjectRecord& object,
+void evaluateScale(const CompileContext& context, const EffectRecord& effect, const ObjectEntry& entry,
                    ClonePiece& piece, int frameOffset) {
   if (effect.pieceScale != 1) {
-    piece.scaleFactorX = object.scaleFactorX;
-    piece.scaleFactorY = object.scaleFactorY;
+    piece.scaleFactorX = entry.scaleFactorX;
+    piece.scaleFactorY = entry.scaleFactorY;
     return;
   }
   const auto frame =
-      subEffectFrame(object, piece, cloneScale, durationFrames(context, effect.scaleDuration), frameOffset);
+      subEffectFrame(entry, piece, cloneScale, durationFrames(context, effect.scaleDuration), frameOffset);
   if (!frame.active) return;
-  piece.scaleFactorX = animated(object, piece, recordedScaleFactorX, cloneScaleX, frame);
-  piece.scaleFactorY = animated(object, piece, recordedScaleFactorY, cloneScaleY, frame);
+  piece.scaleFactorX = animated(entry, piece, recordedScaleFactorX, cloneScaleX, frame);
+  piece.scaleFactorY = animated(entry, piece, recordedScaleFactorY, cloneScaleY, frame);
 }
 
-void evaluatePiece(const CompileContext& context, const EffectRecord& effect, const ObjectRecord& object,
+void evaluatePiece(const CompileContext& context, const EffectRecord& effect, const ObjectEntry& entry,
                    ClonePiece& piece, int frameOffset) {
-  evaluatePosition(context, effect, object, piece, frameOffset);
-  evaluateColour(context, effect, object, piece, frameOffset);
-  evaluateAlpha(context, effect, object, piece, frameOffset);
-  const MatrixTerms terms = rotationTerms(context, effect, object, piece, frameOffset);
-  evaluateScale(context, effect, object, piece, frameOffset);
+  evaluatePosition(context, effect, entry, piece, frameOffset);
+  evaluateColour(context, effect, entry, piece, frameOffset);
+  evaluateAlpha(context, effect, entry, piece, frameOffset);
+  const MatrixTerms terms = rotationTerms(context, effect, entry, piece, frameOffset);
+  evaluateScale(context, effect, entry, piece, frameOffset);
   piece.scaleX = terms.scaleX * piece.scaleFactorX;
   piece.rotate0 = terms.rotate0 * piece.scaleFactorX;
   piece.scaleY = terms.scaleY * piece.scaleFactorY;
   piece.rotate1 = terms.rotate1 * piece.scaleFactorY;
 }
 
-int pieceCountOf(const EffectRecord& effect, const ObjectRecord& object) {
-  const int count = object.objectKind() == ObjectKind::text ? object.pieceCount : effect.cloneCount;
+int pieceCountOf(const EffectRecord& effect, const ObjectEntry& entry) {
+  const int count = entry.object->objectKind() == ObjectKind::text ? entry.pieceCount : effect.cloneCount;
   return std::clamp(count, 0, maxPieces);
 }
 
 }  // namespace
 
-int evaluateClones(CompileContext& context, EffectRecord& effect, ObjectRecord& object, int frameOffset) {
-  const int count = pieceCountOf(effect, object);
-  if (object.cloneSetUp == 0) setUpClones(context, effect, object, frameOffset, count);
-  for (int i = 0; i < count; ++i) evaluatePiece(context, effect, object, object.clonePieces[i], frameOffset);
+int evaluateClones(CompileContext& context, EffectRecord& effect, ObjectEntry& entry, int frameOffset) {
+  const int count = pieceCountOf(effect, entry);
+  if (entry.cloneSetUp == 0) setUpClones(context, effect, entry, frameOffset, count);
+  for (int i = 0; i < count; ++i) evaluatePiece(context, effect, entry, entry.clonePieces[i], frameOffset);
   return count;
 }
 

@@ -14,7 +14,7 @@
 
 namespace vimbel {
 
-int evaluateClones(CompileContext& context, EffectRecord& effect, ObjectRecord& object,
+int evaluateClones(CompileContext& context, EffectRecord& effect, ObjectEntry& entry,
                    int frameOffset);
 
 }  // namespace vimbel

@@ -17,6 +17,11 @@ namespace {
 // time, and a longer sequence must not take the depths of the objects after it.
 constexpr int kSequenceDepths = 12;
 
+struct SequenceFile {
+  std::string path;
+  float seconds = 0.0f;
+};
+
 ImageTarget targetOf(CompileContext& context) { return {context.swf, context.ui}; }
 
 int addShape(CompileContext& context, std::unique_ptr<SwfShape> shape) {
@@ -109,25 +114,39 @@ int sequenceImageShape(CompileContext& context, ObjectRecord& object, const std:
   return addShape(context, substituteSquareShape(w, h));
 }
 
-void defineImageSequence(CompileContext& context, ObjectRecord& object) {
-  object.sequenceState = 2;
-  object.currentImage = 1;
-  object.sequenceFrameCounter = 0;
-  object.loopsDone = 0;
-  if (object.sequenceSource == 1) collectNumberedGroup(object, context.settings.installDirectory);
-  object.sequenceImages.clear();
+// The files of a sequence and the seconds each shows: the files chosen one by
+// one up to the first empty slot, or a numbered group, every file of which
+// shows for the first image's time.
+std::vector<SequenceFile> sequenceFiles(const CompileContext& context, const ObjectRecord& object) {
+  std::vector<SequenceFile> files;
+  if (object.sequenceSource == 1) {
+    const std::filesystem::path& folder = context.settings.installDirectory;
+    const NumberedGroup group =
+        scanNumberedGroup(resolveImagePath(folder, object.firstImageFile),
+                          resolveImagePath(folder, object.lastImageFile));
+    for (const std::string& file : group.files) files.push_back({file, object.imageTimes[0]});
+    return files;
+  }
+  for (std::size_t i = 0; i < object.imageFiles.size() && !object.imageFiles[i].empty(); ++i)
+    files.push_back({object.imageFiles[i], object.imageTimes[i]});
+  return files;
+}
+
+void defineImageSequence(CompileContext& context, ObjectEntry& entry) {
+  const ObjectRecord& object = *entry.object;
+  entry.sequenceImages.clear();
   const bool readable = object.imageType == PictureType::jpeg ||
                         object.imageType == PictureType::gif ||
                         object.imageType == PictureType::clipArt;
   if (!readable) return;
-  object.depth2 = object.depth;
-  for (std::size_t i = 0; i < object.imageFiles.size() && !object.imageFiles[i].empty(); ++i) {
+  entry.depth2 = entry.depth;
+  for (const SequenceFile& file : sequenceFiles(context, object)) {
     SequenceImage image;
-    image.frames = secondsToFrames(context.frameRate(), object.imageTimes[i]);
-    image.characterId = sequenceImageShape(context, object, object.imageFiles[i]);
-    image.depth = object.depth2;
-    object.sequenceImages.push_back(image);
-    object.depth2 = object.depth + (object.depth2 + 1 - object.depth) % kSequenceDepths;
+    image.frames = secondsToFrames(context.frameRate(), file.seconds);
+    image.characterId = sequenceImageShape(context, *entry.object, file.path);
+    image.depth = entry.depth2;
+    entry.sequenceImages.push_back(image);
+    entry.depth2 = entry.depth + (entry.depth2 + 1 - entry.depth) % kSequenceDepths;
   }
 }
 
@@ -186,14 +205,15 @@ int defineLookShape(CompileContext& context, ObjectRecord& object, const ObjectL
   return buildPictureRectangle(request, targetOf(context), context.shapeCache);
 }
 
-void defineImageObject(CompileContext& context, ObjectRecord& object) {
+void defineImageObject(CompileContext& context, ObjectEntry& entry) {
+  ObjectRecord& object = *entry.object;
   if (object.objectKind() == ObjectKind::imageSequence) {
-    defineImageSequence(context, object);
+    defineImageSequence(context, entry);
     return;
   }
   const ObjectLook& look = object.looks[0];
-  object.characterId = defineLookShape(context, object, look, look.colours, look.width,
-                                       look.height, kClipArtObjectSlot);
+  entry.characterId = defineLookShape(context, object, look, look.colours, look.width,
+                                      look.height, kClipArtObjectSlot);
 }
 
 void collectNumberedGroup(ObjectRecord& object, const std::filesystem::path& installDirectory) {

@@ -13,7 +13,7 @@ bool isImageObjectKind(int objectKind);
 
 // Builds the object's character and records its id in `characterId`; image
 // sequences fill `sequenceImages` instead.
-void defineImageObject(CompileContext& context, ObjectRecord& object);
+void defineImageObject(CompileContext& context, ObjectEntry& entry);
 
 // The figure request of a look (the object's own or a button state's face).
 FigureRequest figureRequestOf(const CompileContext& context, const ObjectLook& look,
@@ -24,7 +24,9 @@ FigureRequest figureRequestOf(const CompileContext& context, const ObjectLook& l
 int defineLookShape(CompileContext& context, ObjectRecord& object, const ObjectLook& look,
                     const ColourSet& colours, int width, int height, int slot);
 
-// Fills the image files of a numbered-group sequence from its first and last file.
+// Fills the image files of a numbered-group sequence from its first and last
+// file, as the Animation editor shows and saves them. The compile scans the
+// group itself and leaves the record alone.
 void collectNumberedGroup(ObjectRecord& object, const std::filesystem::path& installDirectory = {});
 
 }  // namespace vimbel

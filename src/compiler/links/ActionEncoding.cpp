@@ -37,7 +37,7 @@ std::vector<SwfAction> toSwfActions(const std::vector<PlannedAction>& actions) {
 
 SceneStarts sceneStartsOf(CompileContext& context) {
   return [&context](const std::string& name) -> std::optional<int> {
-    const SceneRecord* scene = context.model.findScene(name);
+    const SceneEntry* scene = context.index.sceneNamed(name);
     if (scene == nullptr) return std::nullopt;
     return scene->startFrame;
   };

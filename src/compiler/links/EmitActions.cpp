@@ -23,11 +23,9 @@ void addDoAction(CompileContext& context, const std::vector<PlannedAction>& acti
 
 }  // namespace
 
-void emitActions(CompileContext& context, SceneRecord& scene, int frame) {
-  const SceneEntry* entry = context.index.scene(&scene);
-  if (entry == nullptr) return;
+void emitActions(CompileContext& context, const SceneEntry& scene, int frame) {
   const int rate = context.frameRate();
-  for (const ActionRecord* action : entry->actions) {
+  for (const ActionRecord* action : scene.actions) {
     if (!context.takesPart(action->active())) continue;
     if (frame - scene.startFrame == std::max(0, secondsToFrames(rate, action->delay))) {
       addDoAction(context, planActions(valuesOf(*action), rate, sceneStartsOf(context)));

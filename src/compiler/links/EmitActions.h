@@ -6,7 +6,6 @@
 namespace vimbel {
 
 // `frame` is the scene's frame (the movie's frame for the overlay scene).
-// The scene's actions are in context.index.scene(&scene)->actions.
-void emitActions(CompileContext& context, SceneRecord& scene, int frame);
+void emitActions(CompileContext& context, const SceneEntry& scene, int frame);
 
 }  // namespace vimbel

@@ -27,11 +27,12 @@ constexpr Slot kSlots[] = {{2, 6}, {1, 7}, {3, 9}};
 
 float fontScale(int pointSize) { return kScreenPixelsPerInch * static_cast<float>(pointSize) / 58968.0f; }
 
-void setFontScales(ObjectRecord& object) {
-  object.textScale = fontScale(object.looks[0].fontSize);
-  for (std::size_t state = 0; state < object.stateTextScale.size(); ++state) {
+void setFontScales(ObjectEntry& entry) {
+  const ObjectRecord& object = *entry.object;
+  entry.textScale = fontScale(object.looks[0].fontSize);
+  for (std::size_t state = 0; state < entry.stateTextScale.size(); ++state) {
     const ObjectLook& look = object.looks[state + 1];
-    object.stateTextScale[state] =
+    entry.stateTextScale[state] =
         look.kind == kLabelKind && !look.text.empty() ? fontScale(look.fontSize) : 1.0f;
   }
 }
@@ -68,16 +69,16 @@ bool stateDrawn(const ObjectRecord& object, int state) {
 
 // A state of kind 12 is a text label: its text in its label colours, drawn at
 // the size of its point size.
-SwfButtonRecord labelRecord(CompileContext& context, ObjectRecord& object, int state) {
-  const ObjectLook& look = object.looks[static_cast<std::size_t>(state)];
+SwfButtonRecord labelRecord(CompileContext& context, ObjectEntry& entry, int state) {
+  const ObjectLook& look = entry.object->looks[static_cast<std::size_t>(state)];
   const TextShapeRequest request = textLookRequest(look, look.labelColours, *context.movie);
   TextMetrics metrics;
   const SwfShape* shape = buildTextShape(request, metrics, context.swf, context.fonts, context.ui);
   SwfButtonRecord record;
   if (shape == nullptr) return record;
   const float scale = metrics.scale > 0 ? static_cast<float>(metrics.scale)
-                                        : object.stateTextScale[static_cast<std::size_t>(state) - 1];
-  object.stateTextScale[static_cast<std::size_t>(state) - 1] = scale;
+                                        : entry.stateTextScale[static_cast<std::size_t>(state) - 1];
+  entry.stateTextScale[static_cast<std::size_t>(state) - 1] = scale;
   const std::int32_t fixed = truncToInt(scale * 65536.0);
   record.characterId = shape->characterId();
   record.layer = static_cast<std::uint16_t>(2 * state);
@@ -95,14 +96,15 @@ SwfButtonRecord figureRecord(CompileContext& context, ObjectRecord& object, int 
   return record;
 }
 
-void addStateRecords(CompileContext& context, ObjectRecord& object, SwfButton& button) {
+void addStateRecords(CompileContext& context, ObjectEntry& entry, SwfButton& button) {
+  ObjectRecord& object = *entry.object;
   for (int state = 1; state <= 3; ++state) {
     if (!stateDrawn(object, state)) continue;
     const ObjectLook& look = object.looks[static_cast<std::size_t>(state)];
     const bool label = look.kind == kLabelKind;
     if (label && look.text.empty()) continue;
     SwfButtonRecord record =
-        label ? labelRecord(context, object, state) : figureRecord(context, object, state);
+        label ? labelRecord(context, entry, state) : figureRecord(context, object, state);
     if (record.characterId == 0) continue;
     const StateFlags flags = flagsOf(object, state);
     record.hitTest = flags.hitTest;
@@ -155,16 +157,16 @@ bool isButtonKind(int kind) {
          kind == ObjectKind::button15;
 }
 
-void defineButton(CompileContext& context, ObjectRecord& object) {
-  setFontScales(object);
+void defineButton(CompileContext& context, ObjectEntry& entry) {
+  setFontScales(entry);
   auto button = std::make_unique<SwfButton>(false);
   const auto buttonId = button->characterId();
-  object.buttonCharacterId = buttonId;
+  entry.buttonCharacterId = buttonId;
   const auto soundId = static_cast<std::uint16_t>(addClickSound(context));
   SwfSoundInfo playOnce;
   playOnce.syncFlags = SwfSoundInfo::kSyncNoMultiple;
-  addStateRecords(context, object, *button);
-  addConditions(context, object, *button);
+  addStateRecords(context, entry, *button);
+  addConditions(context, *entry.object, *button);
   context.addTag(std::move(button));
   context.addTag(std::make_unique<SwfButtonSound>(buttonId, soundId, playOnce, soundId, playOnce,
                                                   soundId, playOnce, soundId, playOnce));

@@ -20,6 +20,6 @@ bool isButtonKind(int objectKind);
 
 // Adds the state shapes, the click sound, the button and its button sound to
 // the movie and records the button's id in `buttonCharacterId`.
-void defineButton(CompileContext& context, ObjectRecord& object);
+void defineButton(CompileContext& context, ObjectEntry& entry);
 
 }  // namespace vimbel

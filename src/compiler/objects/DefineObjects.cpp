@@ -7,11 +7,11 @@
 
 namespace vimbel {
 
-void defineObjectCharacters(CompileContext& context, ObjectRecord& object) {
-  const int kind = object.objectKind();
-  if (kind == ObjectKind::text) defineTextObject(context, object);
-  if (isImageObjectKind(kind)) defineImageObject(context, object);
-  if (isButtonKind(kind)) defineButton(context, object);
+void defineObjectCharacters(CompileContext& context, ObjectEntry& entry) {
+  const int kind = entry.object->objectKind();
+  if (kind == ObjectKind::text) defineTextObject(context, entry);
+  if (isImageObjectKind(kind)) defineImageObject(context, entry);
+  if (isButtonKind(kind)) defineButton(context, entry);
 }
 
 }  // namespace vimbel

@@ -5,7 +5,7 @@
 // by defineObjects, in compile order, after the object's colour and clone
 // flags are set.
 //
-// What placement reads afterwards (all run-time fields of the object):
+// What placement reads afterwards (all in the object's entry):
 //  - `characterId`: the object's shape; `buttonCharacterId` for buttons;
 //    0 leaves the object unplaced;
 //  - image sequences: `sequenceImages` (frames, character and depth of each
@@ -16,6 +16,6 @@
 
 namespace vimbel {
 
-void defineObjectCharacters(CompileContext& context, ObjectRecord& object);
+void defineObjectCharacters(CompileContext& context, ObjectEntry& entry);
 
 }  // namespace vimbel

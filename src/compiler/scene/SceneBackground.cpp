@@ -36,7 +36,7 @@ BackgroundRequest backgroundRequestOf(const CompileContext& context, const Scene
 
 }  // namespace
 
-void defineSceneBackground(CompileContext& context, SceneRecord& scene) {
+void defineSceneBackground(CompileContext& context, const SceneRecord& scene) {
   SceneBackgroundState& state = context.shapeCache.background(&scene);
   if (state.characterId != 0) return;
   BackgroundRequest request = backgroundRequestOf(context, scene);
@@ -49,8 +49,9 @@ void defineSceneBackground(CompileContext& context, SceneRecord& scene) {
 // colour and gradient rectangles are centred on theirs. Every background
 // moves with the transition offsets, and a colour or gradient background
 // is only placed again when what it shows changed.
-void placeSceneBackgroundAt(CompileContext& context, SceneRecord& scene, int frame,
+void placeSceneBackgroundAt(CompileContext& context, SceneEntry& entry, int frame,
                             const FrameOffsets& offsets) {
+  const SceneRecord& scene = *entry.scene;
   SceneBackgroundState& state = context.shapeCache.background(&scene);
   if (state.characterId == 0) return;
   const int opacity = offsets.dAlpha + scene.opacity;
@@ -63,13 +64,13 @@ void placeSceneBackgroundAt(CompileContext& context, SceneRecord& scene, int fra
     const bool same = state.remembered && state.dx == offsets.dx && state.dy == offsets.dy &&
                       state.opacity == opacity;
     state = {state.characterId, true, offsets.dx, offsets.dy, opacity};
-    if (same && frame > scene.startFrame + 1) return;
+    if (same && frame > entry.startFrame + 1) return;
   }
-  if (scene.backgroundPlaced == 0) {
-    scene.backgroundPlaced = 1;
-    placeCharacter(context, scene.depth, state.characterId, look);
+  if (entry.backgroundPlaced == 0) {
+    entry.backgroundPlaced = 1;
+    placeCharacter(context, entry.depth, state.characterId, look);
   } else {
-    moveCharacter(context, scene.depth, look);
+    moveCharacter(context, entry.depth, look);
   }
 }
 

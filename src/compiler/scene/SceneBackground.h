@@ -8,9 +8,9 @@
 namespace vimbel {
 
 // Builds the background shape (colour, picture or gradient) and remembers its id.
-void defineSceneBackground(CompileContext& context, SceneRecord& scene);
+void defineSceneBackground(CompileContext& context, const SceneRecord& scene);
 
-void placeSceneBackgroundAt(CompileContext& context, SceneRecord& scene, int frame,
+void placeSceneBackgroundAt(CompileContext& context, SceneEntry& scene, int frame,
                             const FrameOffsets& offsets);
 
 }  // namespace vimbel

@@ -18,39 +18,39 @@ namespace {
 
 // The scene before this one that a transition hides and then clears; none
 // for the first scene or when the overlay scene comes before it.
-SceneRecord* sceneToClear(CompileContext& context, const SceneRecord& scene) {
-  const SceneEntry* entry = context.index.scene(&scene);
-  if (entry == nullptr || entry->previous == nullptr) return nullptr;
-  SceneRecord* previous = entry->previous;
-  if (previous == context.overlayScene || previous->isOverlay == 1) return nullptr;
+SceneEntry* sceneToClear(const CompileContext& context, const SceneEntry& scene) {
+  SceneEntry* previous = scene.previous;
+  if (previous == nullptr || previous == context.overlay || previous->scene->isOverlay == 1)
+    return nullptr;
   return previous;
 }
 
 // A push slides the old scene out as the new one slides in; it stays on its
 // last frame meanwhile. The overlay scene is not the old scene's: the driver
 // places it with the new scene.
-void pushPreviousScene(CompileContext& context, SceneRecord& scene, SceneRecord& previous, int t) {
+void pushPreviousScene(CompileContext& context, const SceneRecord& scene, SceneEntry& previous,
+                       int t) {
   const FrameOffsets offsets =
       pushedSceneOffsets(scene.transitionDirection, transitionTiming(context, scene), t);
-  const int frame = previous.startFrame + secondsToFrames(context.frameRate(), previous.duration);
+  const int frame =
+      previous.startFrame + secondsToFrames(context.frameRate(), previous.scene->duration);
   placeSceneBackgroundAt(context, previous, frame, offsets);
   placeObjects(context, previous, frame, offsets);
 }
 
 std::vector<int> objectDepths(const ObjectEntry& entry) {
-  const ObjectRecord& object = *entry.object;
   std::vector<int> depths;
-  const int kind = object.objectKind();
+  const int kind = entry.object->objectKind();
   if (kind == ObjectKind::imageSequence) {
-    const auto image = static_cast<std::size_t>(object.currentImage - 1);
-    if (image < object.sequenceImages.size()) depths.push_back(object.sequenceImages[image].depth);
+    const auto image = static_cast<std::size_t>(entry.currentImage - 1);
+    if (image < entry.sequenceImages.size()) depths.push_back(entry.sequenceImages[image].depth);
   } else if (kind == ObjectKind::linkButton || kind == ObjectKind::button14 ||
              kind == ObjectKind::button15) {
-    depths = {object.depth + 1, object.depth + 2};
+    depths = {entry.depth + 1, entry.depth + 2};
   } else {
-    depths.push_back(object.depth);
+    depths.push_back(entry.depth);
   }
-  for (int piece = 0; piece < std::min(object.pieceCount, maxPieces); ++piece) {
+  for (int piece = 0; piece < std::min(entry.pieceCount, maxPieces); ++piece) {
     depths.push_back(pieceDepth(entry, piece));
   }
   return depths;
@@ -58,28 +58,29 @@ std::vector<int> objectDepths(const ObjectEntry& entry) {
 
 }  // namespace
 
-void defineTransition(CompileContext& context, SceneRecord& scene) {
+void defineTransition(CompileContext& context, SceneEntry& scene) {
   defineTransitionPieces(context, scene);
 }
 
-void placeBackground(CompileContext& context, SceneRecord& scene) {
+void placeBackground(CompileContext& context, const SceneRecord& scene) {
   defineSceneBackground(context, scene);
 }
 
-void placeSceneBackground(CompileContext& context, SceneRecord& scene, int frame,
+void placeSceneBackground(CompileContext& context, SceneEntry& scene, int frame,
                           const FrameOffsets& offsets) {
   placeSceneBackgroundAt(context, scene, frame, offsets);
 }
 
-FrameOffsets transitionOffsets(CompileContext& context, SceneRecord& scene, int t) {
+FrameOffsets transitionOffsets(CompileContext& context, const SceneRecord& scene, int t) {
   return transitionOffsets(scene.transitionKind, scene.transitionDirection,
                            transitionTiming(context, scene), t);
 }
 
-void drawTransition(CompileContext& context, SceneRecord& scene, int t) {
-  context.movie->currentFrame += 1;
-  SceneRecord* previous = sceneToClear(context, scene);
-  drawTransitionPieces(context, scene, t, previous == nullptr);
+void drawTransition(CompileContext& context, SceneEntry& entry, int t) {
+  const SceneRecord& scene = *entry.scene;
+  context.run.currentFrame += 1;
+  SceneEntry* previous = sceneToClear(context, entry);
+  drawTransitionPieces(context, entry, t, previous == nullptr);
   if (previous == nullptr) return;
   if (scene.transitionKind == kTransitionPush) pushPreviousScene(context, scene, *previous, t);
   if (clearsAtHalfway(scene.transitionKind) && t == transitionTiming(context, scene).halfwayFrame()) {
@@ -89,16 +90,14 @@ void drawTransition(CompileContext& context, SceneRecord& scene, int t) {
 
 // Removing an empty depth adds nothing, so a scene cleared on its successor's
 // halfway frame is cleared again after the transition without harm.
-void finishPreviousScene(CompileContext& context, SceneRecord& previous) {
+void finishPreviousScene(CompileContext& context, const SceneEntry& previous) {
   removeDepth(context, previous.depth);
-  if (previous.transitionKind != kTransitionIrisEllipse &&
-      previous.transitionKind != kTransitionIrisRectangle) {
+  const int kind = previous.scene->transitionKind;
+  if (kind != kTransitionIrisEllipse && kind != kTransitionIrisRectangle) {
     for (int depth : transitionPieceDepths(previous)) removeDepth(context, depth);
   }
-  if (const SceneEntry* entry = context.index.scene(&previous)) {
-    for (const ObjectEntry* object : entry->objects) {
-      for (int depth : objectDepths(*object)) removeDepth(context, depth);
-    }
+  for (const ObjectEntry* object : previous.objects) {
+    for (int depth : objectDepths(*object)) removeDepth(context, depth);
   }
 }
 

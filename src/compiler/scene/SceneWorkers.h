@@ -12,23 +12,23 @@
 namespace vimbel {
 
 // Builds the pieces of the transition into the scene.
-void defineTransition(CompileContext& context, SceneRecord& scene);
+void defineTransition(CompileContext& context, SceneEntry& scene);
 
 // Defines the scene's background shape (once per scene).
-void placeBackground(CompileContext& context, SceneRecord& scene);
+void placeBackground(CompileContext& context, const SceneRecord& scene);
 
 // Places or moves the background on a frame of the scene.
-void placeSceneBackground(CompileContext& context, SceneRecord& scene, int frame,
+void placeSceneBackground(CompileContext& context, SceneEntry& scene, int frame,
                           const FrameOffsets& offsets);
 
 // How the transition shifts the new scene on transition frame t.
-FrameOffsets transitionOffsets(CompileContext& context, SceneRecord& scene, int t);
+FrameOffsets transitionOffsets(CompileContext& context, const SceneRecord& scene, int t);
 
-// Advances the movie's `currentFrame` by one, then draws transition frame t:
+// Advances the compile's `currentFrame` by one, then draws transition frame t:
 // places or moves the pieces, and for a push moves the previous scene out.
-void drawTransition(CompileContext& context, SceneRecord& scene, int t);
+void drawTransition(CompileContext& context, SceneEntry& scene, int t);
 
 // Takes the previous scene (background, pieces, objects) off the display list.
-void finishPreviousScene(CompileContext& context, SceneRecord& previous);
+void finishPreviousScene(CompileContext& context, const SceneEntry& previous);
 
 }  // namespace vimbel

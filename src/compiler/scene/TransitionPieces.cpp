@@ -66,40 +66,44 @@ bool secondSetCell(const SceneRecord& scene, int row, int column) {
   return scene.gridCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != 0;
 }
 
-void defineCurtain(CompileContext& context, SceneRecord& scene) {
+void defineCurtain(CompileContext& context, SceneEntry& entry) {
+  const SceneRecord& scene = *entry.scene;
   const std::vector<PieceSize> sizes = curtainPieceSizes(
       context.movie->width, context.movie->height, scene.doublePiece == 1, scene.verticalPieces == 1);
-  scene.firstPieceCharacterId =
+  entry.firstPieceCharacterId =
       backgroundPiece(context, FigureKind::Rectangle, sizes[0].width, sizes[0].height);
   if (sizes.size() > 1) {
-    scene.secondPieceCharacterId =
+    entry.secondPieceCharacterId =
         backgroundPiece(context, FigureKind::Rectangle, sizes[1].width, sizes[1].height);
   }
 }
 
-void drawCurtain(CompileContext& context, SceneRecord& scene, int t, bool first) {
+void drawCurtain(CompileContext& context, SceneEntry& entry, int t, bool first) {
+  const SceneRecord& scene = *entry.scene;
   const std::vector<PiecePlacement> pieces =
       curtainPlacements(scene.transitionDirection, scene.doublePiece == 1,
                         scene.verticalPieces == 1, first, transitionTiming(context, scene), t);
   const int alpha = alphaFor(scene.opacity);
-  showPiece(context, t, scene.firstPieceDepth, scene.firstPieceCharacterId, pieces[0], alpha);
+  showPiece(context, t, entry.firstPieceDepth, entry.firstPieceCharacterId, pieces[0], alpha);
   if (pieces.size() > 1) {
-    showPiece(context, t, scene.secondPieceDepth, scene.secondPieceCharacterId, pieces[1], alpha);
+    showPiece(context, t, entry.secondPieceDepth, entry.secondPieceCharacterId, pieces[1], alpha);
   }
 }
 
-void drawStrips(CompileContext& context, SceneRecord& scene, int t, bool first) {
+void drawStrips(CompileContext& context, SceneEntry& entry, int t, bool first) {
+  const SceneRecord& scene = *entry.scene;
   const double coverage = pieceCoverage(first, transitionTiming(context, scene), t);
   const int count = stripCount(scene.pieceCount());
   for (int i = 0; i < count; ++i) {
     const PiecePlacement strip = stripPlacement(i, count, scene.verticalPieces == 1,
                                                 context.movie->width, context.movie->height,
                                                 coverage);
-    showPiece(context, t, scene.firstPieceDepth + i, scene.firstPieceCharacterId, strip, 256);
+    showPiece(context, t, entry.firstPieceDepth + i, entry.firstPieceCharacterId, strip, 256);
   }
 }
 
-void drawGrid(CompileContext& context, SceneRecord& scene, int t, bool first) {
+void drawGrid(CompileContext& context, SceneEntry& entry, int t, bool first) {
+  const SceneRecord& scene = *entry.scene;
   const double coverage = pieceCoverage(first, transitionTiming(context, scene), t);
   const GridSize grid = gridOf(scene);
   for (int row = 0; row < grid.rows; ++row) {
@@ -108,9 +112,9 @@ void drawGrid(CompileContext& context, SceneRecord& scene, int t, bool first) {
       const PiecePlacement cell = gridCellPlacement(row, column, grid.rows, grid.columns,
                                                     context.movie->width, context.movie->height,
                                                     coverage);
-      const int depth = (second ? scene.secondPieceDepth : scene.firstPieceDepth) +
+      const int depth = (second ? entry.secondPieceDepth : entry.firstPieceDepth) +
                         row * grid.columns + column;
-      showPiece(context, t, depth, second ? scene.secondPieceCharacterId : scene.firstPieceCharacterId,
+      showPiece(context, t, depth, second ? entry.secondPieceCharacterId : entry.firstPieceCharacterId,
                 cell, 256);
     }
   }
@@ -121,12 +125,13 @@ void drawGrid(CompileContext& context, SceneRecord& scene, int t, bool first) {
 // changes. (Players take a clip depth only with the character that it comes
 // with, not on a later move of the depth.) Its centre is the frame's centre
 // in whole pixels.
-void drawIris(CompileContext& context, SceneRecord& scene, int t, bool first) {
+void drawIris(CompileContext& context, SceneEntry& entry, int t, bool first) {
+  const SceneRecord& scene = *entry.scene;
   const double scale = irisScale(first, transitionTiming(context, scene), t);
   const PiecePlacement mask{static_cast<double>(context.movie->width / 2),
                             static_cast<double>(context.movie->height / 2), scale, scale};
   if (t > 0) {
-    moveCharacter(context, scene.firstPieceDepth, pieceLook(mask, 256));
+    moveCharacter(context, entry.firstPieceDepth, pieceLook(mask, 256));
     return;
   }
   const Appearance look = pieceLook(mask, alphaFor(scene.opacity));
@@ -135,8 +140,8 @@ void drawIris(CompileContext& context, SceneRecord& scene, int t, bool first) {
                          truncToInt(look.x * 20.0f), truncToInt(look.y * 20.0f));
   const SwfColorTransform colour(true, false, 0, 0, 0, 0, 256, 256, 256, look.colour[3]);
   context.addTag(std::make_unique<SwfPlaceObject2>(
-      true, false, true, false, static_cast<std::uint16_t>(scene.firstPieceDepth),
-      static_cast<std::uint16_t>(scene.firstPieceCharacterId), matrix, colour, 0, std::nullopt,
+      true, false, true, false, static_cast<std::uint16_t>(entry.firstPieceDepth),
+      static_cast<std::uint16_t>(entry.firstPieceCharacterId), matrix, colour, 0, std::nullopt,
       SwfPlaceObject2::kMaskAllAbove));
 }
 
@@ -146,30 +151,31 @@ TransitionTiming transitionTiming(const CompileContext& context, const SceneReco
   return {context.movie->width, context.movie->height, context.frameRate(), scene.transitionTime};
 }
 
-void defineTransitionPieces(CompileContext& context, SceneRecord& scene) {
+void defineTransitionPieces(CompileContext& context, SceneEntry& entry) {
+  const SceneRecord& scene = *entry.scene;
   switch (scene.transitionKind) {
     case kTransitionCurtain:
-      defineCurtain(context, scene);
+      defineCurtain(context, entry);
       break;
     case kTransitionStrips:
-      scene.firstPieceCharacterId =
+      entry.firstPieceCharacterId =
           scene.verticalPieces == 1
               ? backgroundPiece(context, FigureKind::Rectangle, kPieceSize, context.movie->height)
               : backgroundPiece(context, FigureKind::Rectangle, context.movie->width, kPieceSize);
       break;
     case kTransitionGrid:
-      scene.firstPieceCharacterId =
+      entry.firstPieceCharacterId =
           pieceShape(context, FigureKind::Rectangle, kPieceSize, kPieceSize,
                      scene.transitionParams[2], scene.transitionParams[3], scene.transitionParams[4]);
-      scene.secondPieceCharacterId =
+      entry.secondPieceCharacterId =
           pieceShape(context, FigureKind::Rectangle, kPieceSize, kPieceSize,
                      scene.transitionColour[0], scene.transitionColour[1], scene.transitionColour[2]);
       break;
     case kTransitionIrisEllipse:
-      scene.firstPieceCharacterId = backgroundPiece(context, FigureKind::Ellipse, kPieceSize, kPieceSize);
+      entry.firstPieceCharacterId = backgroundPiece(context, FigureKind::Ellipse, kPieceSize, kPieceSize);
       break;
     case kTransitionIrisRectangle:
-      scene.firstPieceCharacterId =
+      entry.firstPieceCharacterId =
           backgroundPiece(context, FigureKind::Rectangle, kPieceSize, kPieceSize);
       break;
     default:
@@ -177,13 +183,14 @@ void defineTransitionPieces(CompileContext& context, SceneRecord& scene) {
   }
 }
 
-void drawTransitionPieces(CompileContext& context, SceneRecord& scene, int t, bool first) {
+void drawTransitionPieces(CompileContext& context, SceneEntry& entry, int t, bool first) {
+  const SceneRecord& scene = *entry.scene;
   switch (scene.transitionKind) {
-    case kTransitionCurtain: drawCurtain(context, scene, t, first); break;
-    case kTransitionStrips: drawStrips(context, scene, t, first); break;
-    case kTransitionGrid: drawGrid(context, scene, t, first); break;
+    case kTransitionCurtain: drawCurtain(context, entry, t, first); break;
+    case kTransitionStrips: drawStrips(context, entry, t, first); break;
+    case kTransitionGrid: drawGrid(context, entry, t, first); break;
     case kTransitionIrisEllipse:
-    case kTransitionIrisRectangle: drawIris(context, scene, t, first); break;
+    case kTransitionIrisRectangle: drawIris(context, entry, t, first); break;
     default: break;
   }
 }

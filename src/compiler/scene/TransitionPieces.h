@@ -26,11 +26,11 @@ namespace vimbel {
 TransitionTiming transitionTiming(const CompileContext& context, const SceneRecord& scene);
 
 // Builds the piece shapes of the scene's transition kind.
-void defineTransitionPieces(CompileContext& context, SceneRecord& scene);
+void defineTransitionPieces(CompileContext& context, SceneEntry& scene);
 
 // Places (t = 0) or moves the pieces for transition frame t. `first`: there is
 // no previous scene to hide.
-void drawTransitionPieces(CompileContext& context, SceneRecord& scene, int t, bool first);
+void drawTransitionPieces(CompileContext& context, SceneEntry& scene, int t, bool first);
 
 // Whether the kind clears the previous scene on its halfway frame.
 bool clearsAtHalfway(int transitionKind);

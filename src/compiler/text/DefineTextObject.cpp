@@ -6,16 +6,16 @@
 
 namespace vimbel {
 
-void defineTextObject(CompileContext& context, ObjectRecord& object) {
-  if (object.hasClones == 1) {
-    splitTextObject(context, object);
+void defineTextObject(CompileContext& context, ObjectEntry& entry) {
+  if (entry.hasClones == 1) {
+    splitTextObject(context, entry);
     return;
   }
   TextMetrics metrics;
   const SwfShape* shape =
-      buildTextShape(textObjectRequest(object, *context.movie), metrics, context.swf, context.fonts, context.ui);
-  object.characterId = shape != nullptr ? shape->characterId() : 0;
-  storeTextMetrics(metrics, object);
+      buildTextShape(textObjectRequest(*entry.object, *context.movie), metrics, context.swf, context.fonts, context.ui);
+  entry.characterId = shape != nullptr ? shape->characterId() : 0;
+  storeTextMetrics(metrics, entry);
 }
 
 }  // namespace vimbel

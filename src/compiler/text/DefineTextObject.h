@@ -6,6 +6,6 @@
 
 namespace vimbel {
 
-void defineTextObject(CompileContext& context, ObjectRecord& object);
+void defineTextObject(CompileContext& context, ObjectEntry& entry);
 
 }  // namespace vimbel

@@ -26,19 +26,15 @@ TextShapeRequest textObjectRequest(const ObjectRecord& object, const MovieRecord
   return textLookRequest(object.looks[0], object.looks[0].colours, movie);
 }
 
-void storeTextMetrics(const TextMetrics& metrics, ObjectRecord& object) {
+void storeTextMetrics(const TextMetrics& metrics, ObjectRun& entry) {
   if (metrics.scale <= 0.0) return;  // no font, nothing built: nothing measured
-  for (std::size_t byte = 0; byte < metrics.advances.size(); ++byte) {
-    const AbcWidth& abc = metrics.advances[byte];
-    object.advanceWidths[byte] = {abc.a, abc.b, abc.c};
-  }
-  object.lineHeight = metrics.lineHeight;
-  object.letterOffset = metrics.letterOffset;
-  object.fillIndex = metrics.fillIndex;
-  object.lineIndex = metrics.lineIndex;
-  object.inkWidth = metrics.inkWidth;
-  object.inkHeight = metrics.inkHeight;
-  object.textScale = static_cast<float>(metrics.scale);
+  entry.lineHeight = metrics.lineHeight;
+  entry.letterOffset = metrics.letterOffset;
+  entry.fillIndex = metrics.fillIndex;
+  entry.lineIndex = metrics.lineIndex;
+  entry.inkWidth = metrics.inkWidth;
+  entry.inkHeight = metrics.inkHeight;
+  entry.textScale = static_cast<float>(metrics.scale);
 }
 
 }  // namespace vimbel

@@ -2,6 +2,7 @@
 // The text request of a text object: look 0's text, font, alignments and
 // colours, bounded by the frame of the movie being compiled.
 
+#include "compiler/ObjectRun.h"
 #include "compiler/text/TextShapeRequest.h"
 #include "model/MovieRecord.h"
 #include "model/ObjectRecord.h"
@@ -15,7 +16,7 @@ TextShapeRequest textLookRequest(const ObjectLook& look, const ColourSet& colour
 
 TextShapeRequest textObjectRequest(const ObjectRecord& object, const MovieRecord& movie);
 
-// Keeps a build's metrics in the object's run-time fields (unless nothing was built).
-void storeTextMetrics(const TextMetrics& metrics, ObjectRecord& object);
+// Keeps a build's metrics for the compile (unless nothing was built).
+void storeTextMetrics(const TextMetrics& metrics, ObjectRun& object);
 
 }  // namespace vimbel

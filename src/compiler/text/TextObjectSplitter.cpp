@@ -30,7 +30,7 @@ void placeLetter(TextPiece& piece, int horizontalAlign, const TextMetrics& metri
   }
 }
 
-void splitIntoLetters(CompileContext& context, ObjectRecord& object, const TextShapeRequest& whole) {
+void splitIntoLetters(CompileContext& context, ObjectEntry& entry, const TextShapeRequest& whole) {
   const std::string& text = whole.text;
   const int count = std::min(static_cast<int>(text.size()), maxPieces);
   TextMetrics metrics;
@@ -40,7 +40,7 @@ void splitIntoLetters(CompileContext& context, ObjectRecord& object, const TextS
     letter.text = text.substr(static_cast<std::size_t>(i), 1);
     letter.letterMode = true;
     if (letter.text == " ") letter.outlineWidth = 0;
-    TextPiece& piece = object.textPieces[i];
+    TextPiece& piece = entry.textPieces[i];
     piece.text = letter.text;
     piece.characterId = characterOf(buildTextShape(letter, metrics, context.swf, context.fonts, context.ui));
     const auto scale = static_cast<float>(metrics.scale);
@@ -49,28 +49,28 @@ void splitIntoLetters(CompileContext& context, ObjectRecord& object, const TextS
     cursor += advance;
     piece.y = 0.0f;
   }
-  storeTextMetrics(metrics, object);
-  object.lineStep = metrics.lineHeight;
-  object.pieceCount = count;
+  storeTextMetrics(metrics, entry);
+  entry.lineStep = metrics.lineHeight;
+  entry.pieceCount = count;
 }
 
-void splitIntoLines(CompileContext& context, ObjectRecord& object, const TextShapeRequest& whole, int lines) {
+void splitIntoLines(CompileContext& context, ObjectEntry& entry, const TextShapeRequest& whole, int lines) {
   const int count = std::clamp(lines, 0, maxPieces);
   TextMetrics metrics;
   for (int w = 0; w < count; ++w) {
     TextShapeRequest line = whole;
     line.text = textLine(whole.text, w);
     if (line.text == " ") line.outlineWidth = 0;
-    TextPiece& piece = object.textPieces[w];
+    TextPiece& piece = entry.textPieces[w];
     piece.text = line.text;
     piece.characterId = characterOf(buildTextShape(line, metrics, context.swf, context.fonts, context.ui));
     piece.offset = 0.0f;
     piece.x = 0.0f;
-    object.lineStep = metrics.lineHeight * static_cast<float>(metrics.scale);
-    piece.y = static_cast<float>(w) * lineSpacing * object.lineStep;
+    entry.lineStep = metrics.lineHeight * static_cast<float>(metrics.scale);
+    piece.y = static_cast<float>(w) * lineSpacing * entry.lineStep;
   }
-  storeTextMetrics(metrics, object);
-  object.pieceCount = count;
+  storeTextMetrics(metrics, entry);
+  entry.pieceCount = count;
 }
 
 }  // namespace
@@ -90,13 +90,14 @@ std::string textLine(const std::string& text, int w) {
   return line.empty() ? " " : line;
 }
 
-void splitTextObject(CompileContext& context, ObjectRecord& object) {
-  const TextShapeRequest whole = textObjectRequest(object, *context.movie);
-  const int lineCount = object.looks[0].lineCount;
+void splitTextObject(CompileContext& context, ObjectEntry& entry) {
+  const TextShapeRequest whole = textObjectRequest(*entry.object, *context.movie);
+  const int lineCount = entry.object->looks[0].lineCount;
+  entry.makeRoomForPieces();
   if (lineCount == 1) {
-    splitIntoLetters(context, object, whole);
+    splitIntoLetters(context, entry, whole);
   } else {
-    splitIntoLines(context, object, whole, lineCount);
+    splitIntoLines(context, entry, whole, lineCount);
   }
 }
 

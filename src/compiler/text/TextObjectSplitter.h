@@ -8,7 +8,7 @@
 
 namespace vimbel {
 
-void splitTextObject(CompileContext& context, ObjectRecord& object);
+void splitTextObject(CompileContext& context, ObjectEntry& entry);
 
 // The w-th line of a text (lines end at CR; each next one starts after the
 // CR LF pair), right-trimmed; a missing or empty line is a single space.

@@ -71,6 +71,8 @@ class CloneEffectTest : public ::testing::Test {
     return effect;
   }
 
+  const ObjectEntry& textEntry() const { return *context->index.object(text); }
+
   void compile() {
     context = std::make_unique<CompileContext>(model, settings, ui, random);
     ASSERT_TRUE(buildMovie(*context, "M"));
@@ -89,7 +91,7 @@ class CloneEffectTest : public ::testing::Test {
     return result;
   }
 
-  int pieceDepth(int i) const { return text->depth + 1 + i; }
+  int pieceDepth(int i) const { return textEntry().depth + 1 + i; }
 
   // The frame at which piece i first stands somewhere other than where it was first placed.
   int firstMove(int i) const {
@@ -103,7 +105,7 @@ class CloneEffectTest : public ::testing::Test {
 
   // Where piece i's letter sits within the text, in twips.
   int letterTwips(int i) const {
-    return static_cast<int>((text->textPieces[i].x + text->textPieces[i].offset) * 20);
+    return static_cast<int>((textEntry().textPieces[i].x + textEntry().textPieces[i].offset) * 20);
   }
 
   Model model;

@@ -34,18 +34,17 @@ TEST(ImageSequence, ALongGroupKeepsToItsDepthsAndTheMovieParses) {
   const auto swf = movie.compile("waves");
   const test::ToolResult parsed = test::swfParse(swf);
   ASSERT_EQ(parsed.exitCode, 0) << parsed.err;
-  EXPECT_EQ(sequence->imageCount, 14);
-  ASSERT_EQ(sequence->sequenceImages.size(), 14u);
+  ASSERT_EQ(movie.compiled(sequence).sequenceImages.size(), 14u);
   std::set<int> depths;
-  for (const SequenceImage& image : sequence->sequenceImages) {
+  for (const SequenceImage& image : movie.compiled(sequence).sequenceImages) {
     EXPECT_EQ(image.frames, 1);
-    EXPECT_GE(image.depth, sequence->depth);
-    EXPECT_LT(image.depth, sequence->depth + 12);
+    EXPECT_GE(image.depth, movie.compiled(sequence).depth);
+    EXPECT_LT(image.depth, movie.compiled(sequence).depth + 12);
     depths.insert(image.depth);
   }
   EXPECT_EQ(depths.size(), 12u);
-  EXPECT_EQ(sequence->sequenceImages[12].depth, sequence->depth);
-  EXPECT_EQ(after->depth, sequence->depth + 12);
+  EXPECT_EQ(movie.compiled(sequence).sequenceImages[12].depth, movie.compiled(sequence).depth);
+  EXPECT_EQ(movie.compiled(after).depth, movie.compiled(sequence).depth + 12);
 }
 
 TEST(ImageSequence, UnreadableImagesAreSubstitutedAndTheCompileGoesOn) {
@@ -69,9 +68,9 @@ TEST(ImageSequence, UnreadableImagesAreSubstitutedAndTheCompileGoesOn) {
                 "Could not read the image file for object \"Clips\".  "
                 "Substituted a 20x20 solid black rectangle.",
                 "Could not read an image file \"/nowhere/c.jpg\".\nSubstituted a solid black rectangle."}));
-  EXPECT_EQ(clipArt->sequenceImages.size(), 2u);
-  EXPECT_EQ(photos->sequenceImages.size(), 1u);
-  EXPECT_EQ(clipArt->sequenceImages[1].frames, 5);
+  EXPECT_EQ(movie.compiled(clipArt).sequenceImages.size(), 2u);
+  EXPECT_EQ(movie.compiled(photos).sequenceImages.size(), 1u);
+  EXPECT_EQ(movie.compiled(clipArt).sequenceImages[1].frames, 5);
 }
 
 // A folder (or a device) named as a picture cannot be read: the usual notice

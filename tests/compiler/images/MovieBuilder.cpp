@@ -51,8 +51,23 @@ ObjectRecord* MovieBuilder::addObject(const std::string& name, SceneRecord* scen
 
 std::filesystem::path MovieBuilder::compile(const std::string& name) {
   settings.publishName = name;
-  EXPECT_TRUE(compileMovie(model, settings, ui, random, 1, "M", EditorKind::banner));
+  context = std::make_unique<CompileContext>(model, settings, ui, random);
+  context->mode = 1;
+  context->editorKind = EditorKind::banner;
+  EXPECT_TRUE(buildMovie(*context, "M") && writeMovie(*context));
   return dir / (name + ".swf");
+}
+
+const ObjectEntry& MovieBuilder::compiled(const ObjectRecord* object) const {
+  const ObjectEntry* entry = context->index.object(object);
+  EXPECT_NE(entry, nullptr);
+  return *entry;
+}
+
+const SceneEntry& MovieBuilder::compiled(const SceneRecord* scene) const {
+  const SceneEntry* entry = context->index.scene(scene);
+  EXPECT_NE(entry, nullptr);
+  return *entry;
 }
 
 RenderedFrame::RenderedFrame(const std::filesystem::path& png, int width, int height)

@@ -4,10 +4,11 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "compiler/CompileSettings.h"
+#include "compiler/CompileContext.h"
 #include "model/Model.h"
 #include "platform/RandomSource.h"
 #include "support/RecordingUi.h"
@@ -24,6 +25,10 @@ struct MovieBuilder {
 
   // Compiles the movie to `name` in the temporary folder (a publish).
   std::filesystem::path compile(const std::string& name = "movie");
+  // What the last compile worked out for an object.
+  const ObjectEntry& compiled(const ObjectRecord* object) const;
+  // What the last compile worked out for a scene.
+  const SceneEntry& compiled(const SceneRecord* scene) const;
 
   Model model;
   RecordingUi ui;
@@ -31,6 +36,7 @@ struct MovieBuilder {
   TempDir dir;
   CompileSettings settings;
   MovieRecord* movie = nullptr;
+  std::unique_ptr<CompileContext> context;
 };
 
 using Rgb = std::array<int, 3>;

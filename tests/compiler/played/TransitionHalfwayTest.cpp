@@ -27,8 +27,8 @@ TEST(TransitionHalfway, TheNewBackgroundArrivesOnTheFrameTheOldSceneIsCleared) {
       next->backgroundGreen = 200;
       next->transitionKind = kind;
       const auto swf = movie.compile();
-      const int oldDepth = old->depth;
-      const int newDepth = next->depth;
+      const int oldDepth = movie.compiled(old).depth;
+      const int newDepth = movie.compiled(next).depth;
       ASSERT_NE(oldDepth, newDepth);
 
       player::Player player;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "compiler/text/TextObjectRequest.h"
 #include "compiler/text/TextObjectSplitter.h"
+#include "compiler/text/TextShapeBuilder.h"
 #include "model/Kinds.h"
 #include "support/RecordingUi.h"
 
@@ -32,6 +34,7 @@ class SplitTest : public ::testing::Test {
     look.fontSize = 20;
     look.colours.fillRed = 255;
     look.colours.outlineWidth = 1;
+    entry.object = object;
   }
 
   Model model;
@@ -40,22 +43,23 @@ class SplitTest : public ::testing::Test {
   RandomSource random{1};
   CompileContext context{model, settings, ui, random};
   ObjectRecord* object = nullptr;
+  ObjectEntry entry;
 };
 
 TEST_F(SplitTest, LinesModeGivesSpacesForLinesTheTextLacks) {
   object->looks[0].text = "One\r\nTwo";
   object->looks[0].lineCount = 3;
-  splitTextObject(context, *object);
-  ASSERT_EQ(object->pieceCount, 3);
-  EXPECT_EQ(object->textPieces[0].text, "One");
-  EXPECT_EQ(object->textPieces[1].text, "Two");
-  EXPECT_EQ(object->textPieces[2].text, " ");
-  const float scale = object->textScale;
-  EXPECT_FLOAT_EQ(object->lineStep, object->lineHeight * scale);
+  splitTextObject(context, entry);
+  ASSERT_EQ(entry.pieceCount, 3);
+  EXPECT_EQ(entry.textPieces[0].text, "One");
+  EXPECT_EQ(entry.textPieces[1].text, "Two");
+  EXPECT_EQ(entry.textPieces[2].text, " ");
+  const float scale = entry.textScale;
+  EXPECT_FLOAT_EQ(entry.lineStep, entry.lineHeight * scale);
   for (int w = 0; w < 3; ++w) {
-    EXPECT_NE(object->textPieces[w].characterId, 0);
-    EXPECT_EQ(object->textPieces[w].x, 0.0f);
-    EXPECT_FLOAT_EQ(object->textPieces[w].y, static_cast<float>(w) * 0.85f * object->lineStep);
+    EXPECT_NE(entry.textPieces[w].characterId, 0);
+    EXPECT_EQ(entry.textPieces[w].x, 0.0f);
+    EXPECT_FLOAT_EQ(entry.textPieces[w].y, static_cast<float>(w) * 0.85f * entry.lineStep);
   }
   EXPECT_EQ(context.swf.tags().size(), 3u);
 }
@@ -63,31 +67,32 @@ TEST_F(SplitTest, LinesModeGivesSpacesForLinesTheTextLacks) {
 TEST_F(SplitTest, LettersModeGivesOnePiecePerByteAlongTheAdvances) {
   object->looks[0].text = "Hi y\xE9";
   object->looks[0].lineCount = 1;
-  splitTextObject(context, *object);
-  ASSERT_EQ(object->pieceCount, 5);
-  const float scale = object->textScale;
+  splitTextObject(context, entry);
+  ASSERT_EQ(entry.pieceCount, 5);
+  const float scale = entry.textScale;
+  TextMetrics whole;
+  buildTextShape(textObjectRequest(*object, *context.movie), whole, context.swf, context.fonts, ui);
   float cursor = 0.0f;
   for (int i = 0; i < 5; ++i) {
     const auto byte = static_cast<unsigned char>(object->looks[0].text[i]);
-    const auto& abc = object->advanceWidths[byte];
-    EXPECT_EQ(object->textPieces[i].text, std::string(1, static_cast<char>(byte)));
+    EXPECT_EQ(entry.textPieces[i].text, std::string(1, static_cast<char>(byte)));
     // Left aligned: each letter where the whole text has it.
-    EXPECT_FLOAT_EQ(object->textPieces[i].x, cursor * scale) << i;
-    EXPECT_EQ(object->textPieces[i].offset, 0.0f);
-    EXPECT_NE(object->textPieces[i].characterId, 0);
-    cursor += static_cast<float>(abc[0] + abc[1] + abc[2]) / 20.0f;
+    EXPECT_FLOAT_EQ(entry.textPieces[i].x, cursor * scale) << i;
+    EXPECT_EQ(entry.textPieces[i].offset, 0.0f);
+    EXPECT_NE(entry.textPieces[i].characterId, 0);
+    cursor += static_cast<float>(whole.advances[byte].advance()) / 20.0f;
   }
-  EXPECT_FLOAT_EQ(object->lineStep, object->lineHeight);
+  EXPECT_FLOAT_EQ(entry.lineStep, entry.lineHeight);
 }
 
 TEST_F(SplitTest, NoMoreThanEightyPieces) {
   object->looks[0].text = std::string(100, 'x');
   object->looks[0].lineCount = 1;
-  splitTextObject(context, *object);
-  EXPECT_EQ(object->pieceCount, maxPieces);
+  splitTextObject(context, entry);
+  EXPECT_EQ(entry.pieceCount, maxPieces);
   object->looks[0].lineCount = 500;
-  splitTextObject(context, *object);
-  EXPECT_EQ(object->pieceCount, maxPieces);
+  splitTextObject(context, entry);
+  EXPECT_EQ(entry.pieceCount, maxPieces);
 }
 
 }  // namespace

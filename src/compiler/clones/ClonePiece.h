@@ -1,13 +1,12 @@
 #pragma once
-// Run-time state of one piece of an object that a clone effect splits: where
-// it is placed and how its sub-effects move it.
+// One piece of an object that a clone effect splits, in the compile: where it
+// is placed and how its sub-effects move it.
 
 #include <array>
 
-namespace vimbel {
+#include "model/ObjectRecord.h"
 
-// Objects split into at most this many pieces (clones, letters or lines).
-inline constexpr int maxPieces = 80;
+namespace vimbel {
 
 // The sub-effects of a clone effect, each with its own delay per piece.
 enum CloneSubEffect { clonePath, cloneScale, cloneSkew, cloneRotate, cloneOpacity, cloneColour,

@@ -1,5 +1,5 @@
 #pragma once
-// Run-time: one image of an image-sequence object in the movie being compiled.
+// One image of an image-sequence object in the movie being compiled.
 
 namespace vimbel {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Run-time: one letter or line of a text object broken apart for an effect.
+// One letter or line of a text object broken apart for an effect.
 
 #include <string>
 

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "compiler/CompileMovie.h"
+#include "files/MovieFile.h"
+#include "model/Kinds.h"
+#include "support/RecordingUi.h"
+#include "support/TestFiles.h"
+
+namespace vimbel::test {
+namespace {
+
+// What a compile works out lives with the compile: compiling the same model
+// again gives the same bytes, and the model saved after the compiles is the
+// model saved before them.
+TEST(CompileTwice, SameBytesAndTheModelLeftAsItWas) {
+  const std::filesystem::path movies =
+      std::filesystem::path(VIMBEL_SOURCE_DIR) / "data" / "Resources" / "Tavro Movies";
+  TempDir dir;
+  for (const char* file : {"a-caveman.tv1", "a-wakebrd.tv1", "b-slides.tv2"}) {
+    Model model;
+    RecordingUi ui;
+    RandomSource random{1};
+    MovieRecord* movie = loadMovieFile((movies / file).string(), model, random);
+    ASSERT_NE(movie, nullptr) << file;
+    CompileSettings settings;
+    settings.installDirectory = std::filesystem::path(VIMBEL_SOURCE_DIR) / "data";
+    settings.publishFolder = dir.path();
+    const auto compileTo = [&](const std::string& name) {
+      settings.publishName = name;
+      EXPECT_TRUE(compileMovie(model, settings, ui, random, 1, movie->name, EditorKind::banner));
+      return readFileBytes(dir / (name + ".swf"));
+    };
+    const auto saved = [&](const std::string& name) {
+      EXPECT_TRUE(writeMovieFile(model, *movie, (dir / name).string()));
+      return readFileBytes(dir / name);
+    };
+
+    const std::string before = saved("before.tvr");
+    const std::string first = compileTo("first");
+    const std::string second = compileTo("second");
+    EXPECT_EQ(second, first) << file;
+    EXPECT_EQ(saved("after.tvr"), before) << file;
+  }
+}
+
+}  // namespace
+}  // namespace vimbel::test
