@@ -29,6 +29,7 @@ std::string targetOfKind(const std::string& base, ExportKind kind, const std::st
     case ExportKind::pngFrames: return base + pngFolderSuffix;
     case ExportKind::gif: return base + ".gif";
     case ExportKind::video: return base + (fs::path(previousTarget).extension() == ".mp4" ? ".mp4" : ".webm");
+    case ExportKind::html5: return base + ".zip";
   }
   return base;
 }
@@ -42,6 +43,9 @@ FileDialogRequest fileRequestOf(const ExportFields& fields) {
   if (fields.kind == ExportKind::gif) {
     request.filters = {{"Animated GIF (*.gif)", "*.gif"}};
     request.defaultExtension = "gif";
+  } else if (fields.kind == ExportKind::html5) {
+    request.filters = {{"HTML5 Banner (*.zip)", "*.zip"}};
+    request.defaultExtension = "zip";
   } else {
     request.filters = {{"WebM Video (*.webm)", "*.webm"}, {"MP4 Video (*.mp4)", "*.mp4"}};
     request.defaultExtension = "webm";
