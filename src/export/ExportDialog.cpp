@@ -96,9 +96,15 @@ ExportOutcome ExportDialog::exportMovie(const ExportProgress& progress) {
   request.kind = fields.kind;
   request.target = fields.target;
   request.gif = GifOptions{fields.sharedPalette, source_.loop};
+  request.html5.playback = {source_.loop, fields.bannerStops ? fields.bannerSeconds : 0};
+  if (fields.backupImage) request.html5.backup = BackupImage{fields.backupFrame, fields.backupFormat};
   const ExportOutcome outcome = exporting::exportMovie(read.movie, request, progress);
   if (outcome.status == ExportOutcome::Status::failed) return fail(outcome.error);
-  if (outcome.ok()) ui_.notice(completedText);
+  if (outcome.ok()) {
+    std::string text = completedText;
+    for (const std::string& note : outcome.notes) text += (text == completedText ? "\n\n" : "  ") + note;
+    ui_.notice(text);
+  }
   return outcome;
 }
 
