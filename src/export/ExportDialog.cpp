@@ -102,7 +102,9 @@ ExportOutcome ExportDialog::exportMovie(const ExportProgress& progress) {
   if (outcome.status == ExportOutcome::Status::failed) return fail(outcome.error);
   if (outcome.ok()) {
     std::string text = completedText;
-    for (const std::string& note : outcome.notes) text += (text == completedText ? "\n\n" : "  ") + note;
+    for (const auto* told : {&outcome.notes, &outcome.warnings}) {
+      for (const std::string& note : *told) text += (text == completedText ? "\n\n" : "  ") + note;
+    }
     ui_.notice(text);
   }
   return outcome;

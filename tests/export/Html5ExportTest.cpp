@@ -73,8 +73,9 @@ TEST(Html5Export, WarnsAboveWhatAdNetworksAcceptButWritesThePackage) {
   const ExportOutcome outcome = exportHtml5(photoMovie(480, jpeg), dir / "big.zip", {}, nullptr);
   ASSERT_TRUE(outcome.ok());
   EXPECT_GT(fs::file_size(dir / "big.zip"), maxBannerBytes);
-  ASSERT_EQ(outcome.notes.size(), 2u);
-  EXPECT_EQ(outcome.notes[1],
+  EXPECT_EQ(outcome.notes.size(), 1u);
+  ASSERT_EQ(outcome.warnings.size(), 1u);
+  EXPECT_EQ(outcome.warnings[0],
             "Ad networks usually accept HTML5 banners of at most 150 KB and 40 files: this one may be refused.");
 }
 

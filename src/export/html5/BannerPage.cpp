@@ -1,6 +1,7 @@
 #include "export/html5/BannerPage.h"
 
-#include <cstdio>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace vimbel::exporting {
 namespace {
@@ -20,23 +21,12 @@ std::string htmlText(const std::string& text) {
 }
 
 // A JavaScript string literal that stays inside its script element whatever
-// the address holds: quotes, backslashes, line ends and angle brackets escaped.
+// the address holds: JSON's escapes, and angle brackets and ampersands escaped too.
 std::string scriptString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
+  QByteArray json = QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
+  json = json.mid(1, json.size() - 2);  // the string without the array's brackets
+  json.replace("<", "\\u003c").replace(">", "\\u003e").replace("&", "\\u0026");
+  return json.toStdString();
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ ExportOutcome exportHtml5(const std::shared_ptr<const player::Movie>& movie, con
   outcome.notes.push_back("The HTML5 banner takes " + kilobytes(zipBytes.size()) + " as a ZIP file, in " +
                           std::to_string(files.size()) + " files.");
   if (zipBytes.size() > maxBannerBytes || files.size() > maxBannerFiles) {
-    outcome.notes.push_back("Ad networks usually accept HTML5 banners of at most " + kilobytes(maxBannerBytes) +
+    outcome.warnings.push_back("Ad networks usually accept HTML5 banners of at most " + kilobytes(maxBannerBytes) +
                             " and " + std::to_string(maxBannerFiles) + " files: this one may be refused.");
   }
   return outcome;

@@ -33,8 +33,8 @@ struct Html5Options {
 // The back-up image's file: the target's name with .png or .jpg.
 std::filesystem::path backupImagePath(const std::filesystem::path& target, BackupFormat format);
 
-// The outcome's notes tell the package's size and files, and warn when ad
-// networks would refuse it as too large; the package is written all the same.
+// The outcome's note tells the package's size and files, and a warning says
+// when ad networks would refuse it as too large; it is written all the same.
 ExportOutcome exportHtml5(const std::shared_ptr<const player::Movie>& movie, const std::filesystem::path& target,
                           const Html5Options& options, const ExportProgress& progress);
 
