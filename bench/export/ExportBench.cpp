@@ -1,7 +1,9 @@
-// Exports, as whole runs: the built-in Slide Show (468 x 60, 121 frames) to
-// GIF and WebM, and a 640 x 480 movie of 300 frames to GIF and WebM. Each
+// Exports, as whole runs: the built-in Slide Show (468 x 60) to GIF, WebM and
+// an HTML5 banner, and a 640 x 480 movie of 300 frames to the same. Each
 // export runs in a child process, so that its peak memory (peak_rss_MiB) is
-// its own: 300 and 1200 frames of the long movie should need the same.
+// its own: 300 and 1200 frames of the long movie should need the same. And
+// the HTML5 banner runtime's time per frame in headless Chromium for the long
+// movie.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,9 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "cli/CommandSession.h"
 #include "export/ExportMovie.h"
@@ -38,7 +42,7 @@ std::shared_ptr<const player::Movie> slideShow() {
   return player::readSwfFile(result.writtenFiles.front()).movie;
 }
 
-// 640 x 480: twelve coloured squares circling over a striped background.
+// 640 x 480 at 24 frames a second: twelve coloured squares circling over a striped background.
 std::shared_ptr<const player::Movie> longMovie(int frames) {
   test::MovieWriter w(640, 480, 24);
   for (int stripe = 0; stripe < 8; ++stripe) {
@@ -73,10 +77,15 @@ double exportInChild(const std::shared_ptr<const player::Movie>& movie, const Ex
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? static_cast<double>(usage.ru_maxrss) / 1024.0 : -1.0;
 }
 
+// Kinds: 0 GIF, 1 WebM, 2 HTML5 banner.
+constexpr const char* kindLabels[] = {"GIF", "WebM", "HTML5"};
+
 ExportRequest requestFor(int kind, const fs::path& folder) {
+  constexpr ExportKind kinds[] = {ExportKind::gif, ExportKind::video, ExportKind::html5};
+  constexpr const char* names[] = {"out.gif", "out.webm", "out.zip"};
   ExportRequest request;
-  request.kind = kind == 0 ? ExportKind::gif : ExportKind::video;
-  request.target = folder / (kind == 0 ? "out.gif" : "out.webm");
+  request.kind = kinds[kind];
+  request.target = folder / names[kind];
   return request;
 }
 
@@ -86,7 +95,7 @@ void runExports(benchmark::State& state, const std::shared_ptr<const player::Mov
   for (auto _ : state) peak = exportInChild(movie, requestFor(kind, folder));
   state.counters["peak_rss_MiB"] = peak;
   state.counters["frames"] = static_cast<double>(movie->frames.size());
-  state.SetLabel(kind == 0 ? "GIF" : "WebM");
+  state.SetLabel(kindLabels[kind]);
   fs::remove_all(folder);
 }
 
@@ -94,9 +103,9 @@ void BM_ExportSlideShow(benchmark::State& state) {
   static const auto movie = slideShow();
   runExports(state, movie, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_ExportSlideShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExportSlideShow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Args: kind (0 GIF, 1 WebM), frames.
+// Args: kind, frames.
 void BM_ExportLongMovie(benchmark::State& state) {
   runExports(state, longMovie(static_cast<int>(state.range(1))), static_cast<int>(state.range(0)));
 }
@@ -104,8 +113,34 @@ BENCHMARK(BM_ExportLongMovie)
     ->Args({0, 300})
     ->Args({1, 300})
     ->Args({1, 1200})
+    ->Args({2, 300})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The banner runtime in headless Chromium: milliseconds per frame drawn
+// (ms_per_frame), the long movie's 300 frames; the time of the whole run
+// includes starting the browser.
+void BM_Html5RuntimeLongMovie(benchmark::State& state) {
+  const fs::path folder = scratchFolder();
+  Html5Options options;
+  options.playback.stopAfterSeconds = 0;
+  if (!exportHtml5(longMovie(300), folder / "banner", options, nullptr).ok()) {
+    state.SkipWithError("the export failed");
+    return;
+  }
+  const std::string command = "VIMBEL_SWF_TOOLS='" VIMBEL_SWF_TOOLS "' node '" VIMBEL_SOURCE_DIR
+                              "/bench/export/banner-frame-time.js' '" + (folder / "banner").string() + "' 300 24";
+  double msPerFrame = -1;
+  for (auto _ : state) {
+    FILE* run = popen(command.c_str(), "r");
+    if (run == nullptr || std::fscanf(run, "%lf", &msPerFrame) != 1) msPerFrame = -1;
+    if (run != nullptr) pclose(run);
+  }
+  if (msPerFrame < 0) state.SkipWithError("the browser run failed");
+  state.counters["ms_per_frame"] = msPerFrame;
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_Html5RuntimeLongMovie)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace vimbel::exporting

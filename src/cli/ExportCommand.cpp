@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 
 #include "cli/CommandSession.h"
@@ -20,13 +21,42 @@ namespace vimbel::cli {
 
 namespace {
 
-std::optional<int> parsePngLevel(const std::string& text) {
+// The longest an HTML5 banner may be asked to play before it stops, in seconds.
+constexpr int maxStopAfterSeconds = 3600;
+
+std::optional<int> parseWholeNumber(const std::string& text, int least, int most) {
   int value = 0;
   const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || end != text.data() + text.size() || value < 0 || value > player::maxPngLevel) {
+  if (status != std::errc() || end != text.data() + text.size() || value < least || value > most) {
     return std::nullopt;
   }
   return value;
+}
+
+// The HTML5 banner's options, checked; the problem in words otherwise.
+std::optional<exporting::Html5Options> html5Options(const CommandArguments& parsed, std::string& problem) {
+  exporting::Html5Options options;
+  if (const auto text = parsed.option("--stop-after")) {
+    const auto seconds = parseWholeNumber(*text, 0, maxStopAfterSeconds);
+    if (!seconds) {
+      problem = "--stop-after wants a whole number of seconds from 0 to " + std::to_string(maxStopAfterSeconds);
+      return std::nullopt;
+    }
+    options.playback.stopAfterSeconds = *seconds;
+  }
+  const bool jpeg = parsed.option("--backup-jpeg").has_value();
+  if (const auto text = parsed.option("--backup")) {
+    const auto frame = parseWholeNumber(*text, 1, std::numeric_limits<int>::max());
+    if (!frame) {
+      problem = "--backup wants a frame number from 1";
+      return std::nullopt;
+    }
+    options.backup = exporting::BackupImage{*frame, jpeg ? exporting::BackupFormat::jpeg : exporting::BackupFormat::png};
+  } else if (jpeg) {
+    problem = "--backup-jpeg goes with --backup";
+    return std::nullopt;
+  }
+  return options;
 }
 
 // What the command line asks for, checked; the problem in words otherwise.
@@ -36,8 +66,9 @@ std::optional<exporting::ExportRequest> exportRequest(const CommandArguments& pa
   const auto png = parsed.option("--png");
   const auto gif = parsed.option("--gif");
   const auto video = parsed.option("--video");
-  if ((png ? 1 : 0) + (gif ? 1 : 0) + (video ? 1 : 0) != 1) {
-    problem = "give one of --png, --gif and --video";
+  const auto html5 = parsed.option("--html5");
+  if ((png ? 1 : 0) + (gif ? 1 : 0) + (video ? 1 : 0) + (html5 ? 1 : 0) != 1) {
+    problem = "give one of --png, --gif, --video and --html5";
     return std::nullopt;
   }
   if ((parsed.option("--frames") || parsed.option("--png-level")) && !png) {
@@ -48,12 +79,22 @@ std::optional<exporting::ExportRequest> exportRequest(const CommandArguments& pa
     problem = "--shared-palette goes with --gif";
     return std::nullopt;
   }
+  if ((parsed.option("--stop-after") || parsed.option("--backup") || parsed.option("--backup-jpeg")) && !html5) {
+    problem = "--stop-after, --backup and --backup-jpeg go with --html5";
+    return std::nullopt;
+  }
   if (png) {
     request.kind = exporting::ExportKind::pngFrames;
     request.target = *png;
   } else if (gif) {
     request.kind = exporting::ExportKind::gif;
     request.target = *gif;
+  } else if (html5) {
+    request.kind = exporting::ExportKind::html5;
+    request.target = *html5;
+    const auto options = html5Options(parsed, problem);
+    if (!options) return std::nullopt;
+    request.html5 = *options;
   } else {
     request.kind = exporting::ExportKind::video;
     request.target = *video;
@@ -71,7 +112,7 @@ std::optional<exporting::ExportRequest> exportRequest(const CommandArguments& pa
     request.frames.assign(frames->begin(), frames->end());
   }
   if (const auto text = parsed.option("--png-level")) {
-    const auto level = parsePngLevel(*text);
+    const auto level = parseWholeNumber(*text, 0, player::maxPngLevel);
     if (!level) {
       problem = "--png-level wants a whole number from 0 to 9";
       return std::nullopt;
@@ -146,7 +187,8 @@ const CommandSpec exportCommand{
     "MOVIE_OR_SWF",
     "Plays the movie as the player window does and writes its frames: as PNG files\n"
     "DIR/frame-0001.png and so on, as an animated GIF, or as a video (VP9 in WebM,\n"
-    "H.264 in MP4) at the movie's frame rate. Give one of --png, --gif and --video.\n"
+    "H.264 in MP4) at the movie's frame rate; or writes it as an HTML5 banner that\n"
+    "ad networks accept. Give one of --png, --gif, --video and --html5.\n"
     "A movie file (.tv1, .tv2, .tv3, .tvr) is compiled first as publish compiles it;\n"
     "an SWF file is played as it is. Prints the paths written.\n"
     "\n"
@@ -156,13 +198,22 @@ const CommandSpec exportCommand{
     "  --gif FILE         an animated GIF, looping as the movie's loop setting says\n"
     "  --shared-palette   one GIF palette for all frames instead of one per frame\n"
     "  --video FILE       a .webm or .mp4 video\n"
+    "  --html5 OUT        an HTML5 banner: OUT.zip, or a folder of the same files\n"
+    "  --stop-after S     the banner stops for good after S seconds (default 30);\n"
+    "                     0 plays on as the movie's loop setting says\n"
+    "  --backup FRAME     also a still back-up image of that frame beside OUT, PNG\n"
+    "  --backup-jpeg      the back-up image as JPEG\n"
     "  -q, --quiet        print errors only\n",
     {{"--png", 0, "DIR"},
      {"--frames", 0, "LIST"},
      {"--png-level", 0, "N"},
      {"--gif", 0, "FILE"},
      {"--shared-palette"},
-     {"--video", 0, "FILE"}},
+     {"--video", 0, "FILE"},
+     {"--html5", 0, "OUT"},
+     {"--stop-after", 0, "S"},
+     {"--backup", 0, "FRAME"},
+     {"--backup-jpeg"}},
     runExportCommand};
 
 int runExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -175,12 +226,17 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
   const auto input = loadInput(parsed.operands[0], parsed.quiet, err);
   if (!input) return exitFailure;
   request->gif.loop = input->loop;
+  request->html5.playback.loop = input->loop;
   const exporting::ExportOutcome outcome = exporting::exportMovie(input->movie, *request, nullptr);
   if (!outcome.ok()) {
     err << messagePrefix << "Error: " << outcome.error << "\n";
     return exitFailure;
   }
   for (const std::string& path : outcome.writtenFiles) out << path << "\n";
+  if (!parsed.quiet) {
+    for (const std::string& note : outcome.notes) err << messagePrefix << "Notice: " << note << "\n";
+    for (const std::string& warning : outcome.warnings) err << messagePrefix << "Warning: " << warning << "\n";
+  }
   return exitSuccess;
 }
 

@@ -29,6 +29,7 @@ std::string targetOfKind(const std::string& base, ExportKind kind, const std::st
     case ExportKind::pngFrames: return base + pngFolderSuffix;
     case ExportKind::gif: return base + ".gif";
     case ExportKind::video: return base + (fs::path(previousTarget).extension() == ".mp4" ? ".mp4" : ".webm");
+    case ExportKind::html5: return base + ".zip";
   }
   return base;
 }
@@ -42,6 +43,9 @@ FileDialogRequest fileRequestOf(const ExportFields& fields) {
   if (fields.kind == ExportKind::gif) {
     request.filters = {{"Animated GIF (*.gif)", "*.gif"}};
     request.defaultExtension = "gif";
+  } else if (fields.kind == ExportKind::html5) {
+    request.filters = {{"HTML5 Banner (*.zip)", "*.zip"}};
+    request.defaultExtension = "zip";
   } else {
     request.filters = {{"WebM Video (*.webm)", "*.webm"}, {"MP4 Video (*.mp4)", "*.mp4"}};
     request.defaultExtension = "webm";
@@ -92,9 +96,17 @@ ExportOutcome ExportDialog::exportMovie(const ExportProgress& progress) {
   request.kind = fields.kind;
   request.target = fields.target;
   request.gif = GifOptions{fields.sharedPalette, source_.loop};
+  request.html5.playback = {source_.loop, fields.bannerStops ? fields.bannerSeconds : 0};
+  if (fields.backupImage) request.html5.backup = BackupImage{fields.backupFrame, fields.backupFormat};
   const ExportOutcome outcome = exporting::exportMovie(read.movie, request, progress);
   if (outcome.status == ExportOutcome::Status::failed) return fail(outcome.error);
-  if (outcome.ok()) ui_.notice(completedText);
+  if (outcome.ok()) {
+    std::string text = completedText;
+    for (const auto* told : {&outcome.notes, &outcome.warnings}) {
+      for (const std::string& note : *told) text += (text == completedText ? "\n\n" : "  ") + note;
+    }
+    ui_.notice(text);
+  }
   return outcome;
 }
 

@@ -14,8 +14,15 @@ namespace vimbel::exporting {
 
 struct ExportFields {
   ExportKind kind = ExportKind::gif;
-  std::string target;          // the folder of PNG frames, or the GIF or video file
+  std::string target;          // the folder of PNG frames, the GIF or video file, the banner's ZIP file
   bool sharedPalette = false;  // GIF: one palette for every frame
+  // HTML5 banner: stop for good after bannerSeconds (else play as the movie's
+  // loop setting says), and a still back-up image of one frame beside it.
+  bool bannerStops = true;
+  int bannerSeconds = 30;
+  bool backupImage = true;
+  int backupFrame = 1;
+  BackupFormat backupFormat = BackupFormat::png;
 };
 
 class ExportDialog {

@@ -17,6 +17,8 @@ ExportOutcome exportMovie(const std::shared_ptr<const player::Movie>& movie, con
     case ExportKind::video:
       if (const auto format = videoFormatOf(request.target)) return exportVideo(movie, request.target, *format, progress);
       return ExportOutcome::failure("A video file's name ends in .webm or .mp4: " + request.target.string());
+    case ExportKind::html5:
+      return exportHtml5(movie, request.target, request.html5, progress);
   }
   return ExportOutcome::failure("Unknown kind of export.");
 }

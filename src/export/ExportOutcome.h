@@ -16,9 +16,11 @@ struct ExportOutcome {
   Status status = Status::written;
   std::string error;                      // for failed: what went wrong, for the user
   std::vector<std::string> writtenFiles;  // for written
+  std::vector<std::string> notes;         // for written: what the user should also be told, in sentences
+  std::vector<std::string> warnings;      // for written: what may keep the files from being used
 
-  static ExportOutcome failure(std::string error) { return {Status::failed, std::move(error), {}}; }
-  static ExportOutcome cancelled() { return {Status::cancelled, {}, {}}; }
+  static ExportOutcome failure(std::string error) { return {Status::failed, std::move(error), {}, {}, {}}; }
+  static ExportOutcome cancelled() { return {Status::cancelled, {}, {}, {}, {}}; }
   bool ok() const { return status == Status::written; }
 };
 

@@ -13,24 +13,6 @@
 namespace vimbel::player {
 namespace {
 
-// Removes every FF D9 FF D8 (the end of one stream directly followed by the
-// start of the next). Inside entropy-coded data an FF is always followed by 00
-// or a restart marker, so the pair only ever occurs between streams. A tag that
-// starts with FF D9 FF D8 before its own FF D8 is left with that one SOI.
-std::vector<std::uint8_t> joinJpegStreams(std::span<const std::uint8_t> data) {
-  std::vector<std::uint8_t> joined;
-  joined.reserve(data.size());
-  for (std::size_t i = 0; i < data.size(); ++i) {
-    if (i + 3 < data.size() && data[i] == 0xFF && data[i + 1] == 0xD9 && data[i + 2] == 0xFF &&
-        data[i + 3] == 0xD8) {
-      i += 3;
-      continue;
-    }
-    joined.push_back(data[i]);
-  }
-  return joined;
-}
-
 struct JpegErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
@@ -139,7 +121,34 @@ DecodedBitmap premultipliedArgb(int width, int height, const std::vector<std::ui
   return image;
 }
 
+// Removes every FF D9 FF D8 (the end of one stream directly followed by the
+// start of the next). Inside entropy-coded data an FF is always followed by 00
+// or a restart marker, so the pair only ever occurs between streams. A tag that
+// starts with FF D9 FF D8 before its own FF D8 is left with that one SOI.
+std::vector<std::uint8_t> joinJpegStreams(std::span<const std::uint8_t> data) {
+  std::vector<std::uint8_t> joined;
+  joined.reserve(data.size());
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    if (i + 3 < data.size() && data[i] == 0xFF && data[i + 1] == 0xD9 && data[i + 2] == 0xFF &&
+        data[i + 3] == 0xD8) {
+      i += 3;
+      continue;
+    }
+    joined.push_back(data[i]);
+  }
+  return joined;
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> jpegFileOf(std::span<const std::uint8_t> data) {
+  std::vector<std::uint8_t> file = joinJpegStreams(data);
+  const std::size_t n = file.size();
+  if (n >= 4 && file[n - 4] == 0xFF && file[n - 3] == 0xD9 && file[n - 2] == 0xFF && file[n - 1] == 0xD9) {
+    file.resize(n - 2);
+  }
+  return file;
+}
 
 DecodedBitmap decodeJpeg(std::span<const std::uint8_t> data) {
   const std::vector<std::uint8_t> joined = joinJpegStreams(data);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <QImage>
 
@@ -18,6 +19,11 @@ inline constexpr std::int64_t maxBitmapPixels = 4096 * 4096;
 
 // An image, or the reason it could not be decoded.
 using DecodedBitmap = std::variant<QImage, std::string>;
+
+// The JPEG file that the data of a DefineBitsJPEG2 tag (after the id) holds:
+// its streams joined into one, without the second end-of-image marker that
+// writers may add after the file's own.
+std::vector<std::uint8_t> jpegFileOf(std::span<const std::uint8_t> data);
 
 // The JPEG data of a DefineBitsJPEG2 tag (after the id). The tag may start with
 // the bytes FF D9 FF D8 and may hold its tables and its picture as two JPEG

@@ -60,10 +60,15 @@ struct Shape {
   std::vector<ShapeGroup> groups;
   // Where a point counts as inside (hit tests) and what a mask lets through.
   bool containsFill(const QPointF& twips) const;
+  // Every fill as one area, the part of the stage a mask of this shape lets through.
+  QPainterPath fillArea() const;
 };
 
 struct Bitmap {
   QImage image;  // premultiplied ARGB
+  // A JPEG picture's file as stored in the movie (its tables and picture in one
+  // stream), so that it can be handed on without decoding; empty for others.
+  std::vector<std::uint8_t> jpegFile;
 };
 
 struct ButtonRecord {

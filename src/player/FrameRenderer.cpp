@@ -203,21 +203,7 @@ QPainterPath FrameRenderer::maskArea(const Movie& movie, std::uint16_t character
   QPainterPath area;
   area.setFillRule(Qt::OddEvenFill);
   // Only shapes mask; any other character lets nothing through.
-  if (const auto* shape = std::get_if<Shape>(movie.character(characterId))) {
-    bool first = true;
-    for (const ShapeGroup& group : shape->groups) {
-      for (const ShapeFill& fill : group.fills) {
-        if (first) {
-          area = fill.path;
-        } else if (area.elementCount() + fill.path.elementCount() <= maxMergedMaskElements) {
-          area = area.united(fill.path);
-        } else {
-          area.addPath(fill.path);
-        }
-        first = false;
-      }
-    }
-  }
+  if (const auto* shape = std::get_if<Shape>(movie.character(characterId))) area = shape->fillArea();
   maskAreas_.emplace(characterId, area);
   return area;
 }

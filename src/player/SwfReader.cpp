@@ -95,9 +95,9 @@ class TagParser {
       case DefineShape3:
         return defineShape(in, 3);
       case DefineBitsJpeg2:
-        return defineBitmap(in, [](std::span<const std::uint8_t> data) { return decodeJpeg(data); });
+        return defineBitmap(in, [](std::span<const std::uint8_t> data) { return decodeJpeg(data); }, true);
       case DefineBitsLossless2:
-        return defineBitmap(in, [](std::span<const std::uint8_t> data) { return decodeLossless2(data); });
+        return defineBitmap(in, [](std::span<const std::uint8_t> data) { return decodeLossless2(data); }, false);
       case DefineButton2:
         return defineButton(in);
       case DefineButtonSound:
@@ -134,7 +134,7 @@ class TagParser {
   }
 
   template <typename Decode>
-  bool defineBitmap(SwfBitReader& in, Decode decode) {
+  bool defineBitmap(SwfBitReader& in, Decode decode, bool isJpeg) {
     const std::uint16_t id = in.u16();
     const auto data = in.rest();
     if (!in.ok()) return false;
@@ -143,7 +143,9 @@ class TagParser {
       movie_.warnings.push_back("bitmap " + std::to_string(id) + ": " + *failure);
       return true;
     }
-    return define(id, Bitmap{std::get<QImage>(std::move(decoded))});
+    Bitmap bitmap{std::get<QImage>(std::move(decoded)), {}};
+    if (isJpeg) bitmap.jpegFile = jpegFileOf(data);
+    return define(id, std::move(bitmap));
   }
 
   bool defineButton(SwfBitReader& in) {

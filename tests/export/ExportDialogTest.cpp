@@ -41,6 +41,7 @@ TEST_F(ExportDialogTest, EachKindOffersItsOwnTargetKeepingTheName) {
       {ExportKind::pngFrames, "", "banner frames"}, {ExportKind::video, "", "banner.webm"},
       {ExportKind::gif, "clip.mp4", "clip.gif"},  {ExportKind::video, "clip.mp4", "clip.mp4"},
       {ExportKind::pngFrames, "", "clip frames"}, {ExportKind::gif, "", "clip.gif"},
+      {ExportKind::html5, "", "clip.zip"},        {ExportKind::pngFrames, "", "clip frames"},
   };
   for (const Step& step : steps) {
     if (!step.typed.empty()) dialog.fields.target = (dir / step.typed).string();
@@ -89,6 +90,22 @@ TEST_F(ExportDialogTest, ExportWritesAndTellsOrRefusesWithAReason) {
   EXPECT_TRUE(fs::is_regular_file(dir / "clip.gif"));
   EXPECT_EQ(told.back(), 33);
   EXPECT_EQ(ui.texts("notice"), (std::vector<std::string>{ExportDialog::completedText}));
+}
+
+TEST_F(ExportDialogTest, AnHtml5BannerGetsItsBackUpImageAndItsSizeIsTold) {
+  dialog.chooseKind(ExportKind::html5);
+  ui.saveResults.push_back((dir / "ad.zip").string());
+  dialog.browse();
+  EXPECT_EQ(ui.fileRequests.back().defaultExtension, "zip");
+  dialog.fields.backupFrame = 3;
+  dialog.fields.backupFormat = BackupFormat::jpeg;
+  ASSERT_TRUE(dialog.exportMovie(nullptr).ok());
+  EXPECT_TRUE(fs::is_regular_file(dir / "ad.zip"));
+  EXPECT_EQ(QImage(QString::fromStdString((dir / "ad.jpg").string())).size(), QSize(30, 20));
+  ASSERT_EQ(ui.texts("notice").size(), 1u);
+  EXPECT_EQ(ui.texts("notice")[0].rfind(std::string(ExportDialog::completedText) + "\n\nThe HTML5 banner takes ", 0),
+            0u)
+      << ui.texts("notice")[0];
 }
 
 TEST_F(ExportDialogTest, ACancelledExportLeavesNothingAndSaysNothing) {

@@ -61,6 +61,19 @@ TEST(SlideShowExport, VideosHaveTheMoviesFramesSizeAndRate) {
   }
 }
 
+TEST(SlideShowExport, Html5BannerFromTheMovieFileWithItsBackUpImageAndSize) {
+  test::TempDir dir;
+  const test::ToolResult run =
+      test::runCli(dir.path(), {"export", test::slideShowMovie().string(), "--html5", "out.zip", "--stop-after", "15",
+                                "--backup", "40", "--backup-jpeg"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "out.zip\nout.jpg\n");
+  EXPECT_EQ(run.err.rfind("vimbel-cli: Notice: The HTML5 banner takes ", 0), 0u) << run.err;
+  EXPECT_EQ(QImage((dir / "out.jpg").c_str()).size(), QSize(468, 60));
+  const test::ToolResult movie = test::runTool({"unzip", "-p", (dir / "out.zip").string(), "movie.js"});
+  EXPECT_NE(movie.out.find("\"stop\":15"), std::string::npos);
+}
+
 TEST(ExportCommand, ExplainsWhatIsWrong) {
   test::TempDir dir;
   test::writeFileBytes(dir / "bad.swf", "FWS");
@@ -70,9 +83,9 @@ TEST(ExportCommand, ExplainsWhatIsWrong) {
     int exitCode;
     std::string firstLine;
   } cases[] = {
-      {{"export", "a.swf"}, 2, "vimbel-cli: export: give one of --png, --gif and --video" + see},
+      {{"export", "a.swf"}, 2, "vimbel-cli: export: give one of --png, --gif, --video and --html5" + see},
       {{"export", "a.swf", "--gif", "a.gif", "--video", "a.webm"}, 2,
-       "vimbel-cli: export: give one of --png, --gif and --video" + see},
+       "vimbel-cli: export: give one of --png, --gif, --video and --html5" + see},
       {{"export", "a.swf", "--gif", "a.gif", "--frames", "1"}, 2,
        "vimbel-cli: export: --frames and --png-level go with --png" + see},
       {{"export", "a.swf", "--png", "d", "--png-level", "10"}, 2,
@@ -81,6 +94,14 @@ TEST(ExportCommand, ExplainsWhatIsWrong) {
        "vimbel-cli: export: --frames wants frame numbers from 1 and ranges such as 10-20, separated by commas" + see},
       {{"export", "a.swf", "--video", "a.avi"}, 2, "vimbel-cli: export: the video file's name must end in .webm or .mp4" + see},
       {{"export", "a.swf", "--png", "d", "--shared-palette"}, 2, "vimbel-cli: export: --shared-palette goes with --gif" + see},
+      {{"export", "a.swf", "--gif", "a.gif", "--backup", "3"}, 2,
+       "vimbel-cli: export: --stop-after, --backup and --backup-jpeg go with --html5" + see},
+      {{"export", "a.swf", "--html5", "a.zip", "--stop-after", "4000"}, 2,
+       "vimbel-cli: export: --stop-after wants a whole number of seconds from 0 to 3600" + see},
+      {{"export", "a.swf", "--html5", "a.zip", "--backup", "0"}, 2,
+       "vimbel-cli: export: --backup wants a frame number from 1" + see},
+      {{"export", "a.swf", "--html5", "a.zip", "--backup-jpeg"}, 2,
+       "vimbel-cli: export: --backup-jpeg goes with --backup" + see},
       {{"export", "bad.swf", "--gif", "a.gif"}, 1, "vimbel-cli: Error: The SWF header is cut short."},
   };
   for (const auto& c : cases) {

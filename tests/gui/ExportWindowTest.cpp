@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -36,7 +38,7 @@ class ExportWindowTest : public ::testing::Test, test::WithGuiApplication {
     ADD_FAILURE() << "no control " << text.toStdString();
     return nullptr;
   }
-  QLineEdit& target() { return *window.findChild<QLineEdit*>(); }
+  QLineEdit& target() { return *window.findChild<QLineEdit*>(QStringLiteral("target")); }
 
   test::TempDir dir;
   test::RecordingUi ui;
@@ -55,6 +57,20 @@ TEST_F(ExportWindowTest, AKindChangesTheTargetAndExportWritesIt) {
   QTest::mouseClick(control<QPushButton>("&Export"), Qt::LeftButton);
   EXPECT_EQ(test::readFileBytes(dir / "clip frames" / "frame-0040.png").substr(1, 3), "PNG");
   EXPECT_EQ(ui.texts("notice"), (std::vector<std::string>{exporting::ExportDialog::completedText}));
+}
+
+TEST_F(ExportWindowTest, AnHtml5BannerTakesItsStopAndBackUpImageFromTheWindow) {
+  EXPECT_FALSE(control<QCheckBox>("&Stop after")->isEnabled());
+  control<QRadioButton>("&HTML5 banner (ZIP)")->click();
+  EXPECT_EQ(target().text().toStdString(), (dir / "banner.zip").string());
+  EXPECT_TRUE(control<QCheckBox>("&Stop after")->isEnabled());
+  target().setText(QString::fromStdString((dir / "ad").string()));
+  control<QCheckBox>("&Stop after")->setChecked(false);
+  window.findChild<QComboBox*>()->setCurrentIndex(1);  // JPEG
+
+  QTest::mouseClick(control<QPushButton>("&Export"), Qt::LeftButton);
+  EXPECT_NE(test::readFileBytes(dir / "ad" / "movie.js").find("\"stop\":0"), std::string::npos);
+  EXPECT_EQ(test::readFileBytes(dir / "ad.jpg").substr(0, 2), "\xFF\xD8");
 }
 
 TEST_F(ExportWindowTest, CancelInTheProgressDialogLeavesNoFile) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QProgressDialog>
@@ -18,14 +19,19 @@ using exporting::ExportKind;
 
 ExportWindow::ExportWindow(exporting::ExportDialog& dialog, QWidget* parent)
     : QDialog(parent), dialog_(dialog), kinds_(new QButtonGroup(this)), target_(new QLineEdit),
-      sharedPalette_(new QCheckBox(QStringLiteral("One &palette for all frames"))) {
+      sharedPalette_(new QCheckBox(QStringLiteral("One &palette for all frames"))),
+      bannerStops_(new QCheckBox(QStringLiteral("&Stop after"))), bannerSeconds_(new QSpinBox),
+      backupImage_(new QCheckBox(QStringLiteral("Back-up &image of frame"))), backupFrame_(new QSpinBox),
+      backupFormat_(new QComboBox) {
   setWindowTitle(QStringLiteral("Export"));
   target_->setMinimumWidth(360);
+  target_->setObjectName(QStringLiteral("target"));
 
   auto* kindsLayout = new QVBoxLayout;
   const std::pair<ExportKind, const char*> kinds[] = {{ExportKind::pngFrames, "&PNG frames, one file each"},
                                                       {ExportKind::gif, "Animated &GIF"},
-                                                      {ExportKind::video, "&Video (WebM or MP4)"}};
+                                                      {ExportKind::video, "&Video (WebM or MP4)"},
+                                                      {ExportKind::html5, "&HTML5 banner (ZIP)"}};
   for (const auto& [kind, label] : kinds) {
     auto* radio = new QRadioButton(QString::fromLatin1(label));
     kinds_->addButton(radio, static_cast<int>(kind));
@@ -34,6 +40,7 @@ ExportWindow::ExportWindow(exporting::ExportDialog& dialog, QWidget* parent)
   sharedPalette_->setToolTip(QStringLiteral("Smaller files and no colour flicker; one palette per frame keeps "
                                             "colours closer"));
   kindsLayout->addWidget(sharedPalette_);
+  kindsLayout->addLayout(bannerOptions());
   connect(kinds_, &QButtonGroup::idClicked, this, [this](int chosen) {
     readControls();
     dialog_.chooseKind(static_cast<ExportKind>(chosen));
@@ -66,9 +73,34 @@ ExportWindow::ExportWindow(exporting::ExportDialog& dialog, QWidget* parent)
   showFields();
 }
 
+QLayout* ExportWindow::bannerOptions() {
+  bannerSeconds_->setRange(1, 3600);
+  bannerSeconds_->setSuffix(QStringLiteral(" seconds"));
+  bannerStops_->setToolTip(QStringLiteral("Ad networks ask that an animation stops within 30 seconds"));
+  backupFrame_->setRange(1, 99999);
+  backupImage_->setToolTip(QStringLiteral("A still picture written beside the banner, which networks show where "
+                                          "HTML5 cannot play"));
+  backupFormat_->addItem(QStringLiteral("PNG"), static_cast<int>(exporting::BackupFormat::png));
+  backupFormat_->addItem(QStringLiteral("JPEG"), static_cast<int>(exporting::BackupFormat::jpeg));
+  auto* grid = new QGridLayout;
+  grid->setContentsMargins(20, 0, 0, 0);
+  grid->addWidget(bannerStops_, 0, 0);
+  grid->addWidget(bannerSeconds_, 0, 1);
+  grid->addWidget(backupImage_, 1, 0);
+  grid->addWidget(backupFrame_, 1, 1);
+  grid->addWidget(backupFormat_, 1, 2);
+  return grid;
+}
+
 void ExportWindow::readControls() {
-  dialog_.fields.target = target_->text().toStdString();
-  dialog_.fields.sharedPalette = sharedPalette_->isChecked();
+  exporting::ExportFields& fields = dialog_.fields;
+  fields.target = target_->text().toStdString();
+  fields.sharedPalette = sharedPalette_->isChecked();
+  fields.bannerStops = bannerStops_->isChecked();
+  fields.bannerSeconds = bannerSeconds_->value();
+  fields.backupImage = backupImage_->isChecked();
+  fields.backupFrame = backupFrame_->value();
+  fields.backupFormat = static_cast<exporting::BackupFormat>(backupFormat_->currentData().toInt());
 }
 
 void ExportWindow::showFields() {
@@ -77,6 +109,16 @@ void ExportWindow::showFields() {
   target_->setText(QString::fromStdString(fields.target));
   sharedPalette_->setChecked(fields.sharedPalette);
   sharedPalette_->setEnabled(fields.kind == ExportKind::gif);
+  bannerStops_->setChecked(fields.bannerStops);
+  bannerSeconds_->setValue(fields.bannerSeconds);
+  backupImage_->setChecked(fields.backupImage);
+  backupFrame_->setValue(fields.backupFrame);
+  backupFormat_->setCurrentIndex(backupFormat_->findData(static_cast<int>(fields.backupFormat)));
+  const bool banner = fields.kind == ExportKind::html5;
+  for (QWidget* option : std::initializer_list<QWidget*>{bannerStops_, bannerSeconds_, backupImage_, backupFrame_,
+                                                         backupFormat_}) {
+    option->setEnabled(banner);
+  }
 }
 
 void ExportWindow::exportWithProgress() {

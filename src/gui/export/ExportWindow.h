@@ -1,13 +1,16 @@
 #pragma once
-// The Export dialog's window: PNG frames, an animated GIF or a video, where
-// to (typed or chosen with Browse), and for a GIF whether all frames share
-// one palette. Export draws the frames with a progress dialog that can be
+// The Export dialog's window: PNG frames, an animated GIF, a video or an
+// HTML5 banner, where to (typed or chosen with Browse), for a GIF whether all
+// frames share one palette, and for a banner when it stops and which frame
+// its back-up image shows. Export draws the frames with a progress dialog that can be
 // cancelled, and stays open.
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include "export/ExportDialog.h"
 
@@ -18,6 +21,7 @@ class ExportWindow : public QDialog {
   ExportWindow(exporting::ExportDialog& dialog, QWidget* parent);
 
  private:
+  QLayout* bannerOptions();
   void readControls();
   void showFields();
   void exportWithProgress();
@@ -26,6 +30,11 @@ class ExportWindow : public QDialog {
   QButtonGroup* kinds_;
   QLineEdit* target_;
   QCheckBox* sharedPalette_;
+  QCheckBox* bannerStops_;
+  QSpinBox* bannerSeconds_;
+  QCheckBox* backupImage_;
+  QSpinBox* backupFrame_;
+  QComboBox* backupFormat_;
 };
 
 }  // namespace vimbel::gui
