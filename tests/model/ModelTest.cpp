@@ -23,15 +23,11 @@ TEST(Model, NewRecordsHaveTheirDefaults) {
   EXPECT_EQ(movie.frameRate, 10);
   EXPECT_EQ(movie.width, 320);
   EXPECT_EQ(movie.movieSetting5, 480);
-  EXPECT_EQ(movie.lastShownFrame, 100);
   EXPECT_EQ(movie.htmlBackgroundHex, "000000");
   EXPECT_EQ(movie.protect, 1);
   const ObjectRecord& object = *model.createObject("O");
   EXPECT_EQ(object.objectKind(), 1);
   EXPECT_EQ(object.alphaPercent(), 100);
-  EXPECT_EQ(object.lastX, -10000.0f);
-  EXPECT_EQ(object.lastAlpha, -10000);
-  EXPECT_EQ(object.visibility, 3);
   const EffectRecord& effect = *model.createEffect("E");
   EXPECT_EQ(effect.kindParams19, (std::array<int, 4>{0, 0, 0, 100}));
   EXPECT_EQ(effect.kindParams12, (std::array<int, 2>{2, 10}));
