@@ -93,6 +93,7 @@ bool PathEditor::press(IntPoint screen) {
     const int role = order[pointCount() - 1][i];
     if (!hits(role, screen)) continue;
     dragged_ = role;
+    keepForUndo();
     points[static_cast<std::size_t>(role)] = toMovie(screen);
     return true;
   }
@@ -107,7 +108,29 @@ bool PathEditor::move(IntPoint screen) {
 
 void PathEditor::release() { dragged_.reset(); }
 
+void PathEditor::keepForUndo() {
+  undoPoints_.push_back(points);
+  redoPoints_.clear();
+}
+
+bool PathEditor::undo() {
+  if (undoPoints_.empty()) return false;
+  redoPoints_.push_back(points);
+  points = undoPoints_.back();
+  undoPoints_.pop_back();
+  return true;
+}
+
+bool PathEditor::redo() {
+  if (redoPoints_.empty()) return false;
+  undoPoints_.push_back(points);
+  points = redoPoints_.back();
+  redoPoints_.pop_back();
+  return true;
+}
+
 void PathEditor::clear() {
+  keepForUndo();
   if (kind_ == PathKind::stationary)
     points[pathStart] = clearedStationaryPoint;
   else

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "app/Settings.h"
+#include "editors/RecordingDesktop.h"
+#include "editors/banner/BannerEditor.h"
+#include "editors/banner/BannerSizes.h"
+#include "model/Model.h"
+#include "platform/RandomSource.h"
+#include "support/RecordingUi.h"
+
+namespace vimbel {
+namespace {
+
+TEST(BannerSizesTest, APresetResizesTheMovieAsTheBoxesDo) {
+  Model model;
+  Settings settings;
+  test::RecordingUi ui;
+  RandomSource random{1};
+  test::RecordingDesktop desktop;
+  BannerEditor editor{{model, settings, ui, random}, desktop};
+  editor.start();
+  EXPECT_EQ(bannerSizeIndex(editor.fields.width, editor.fields.height), 0);
+
+  const int shows = desktop.fieldShows;
+  editor.chooseSize(bannerSizeIndex(728, 90));
+  EXPECT_EQ(editor.fields.width, 728);
+  EXPECT_EQ(editor.fields.height, 90);
+  EXPECT_EQ(model.currentMovieWidth, 728);
+  EXPECT_EQ(editor.fields.previousSize, (MovieSize{728, 90}));
+  EXPECT_TRUE(model.movieModified);
+  EXPECT_EQ(desktop.fieldShows, shows + 1);
+
+  // An entry that is no preset (the user's own size) changes nothing.
+  editor.chooseSize(-1);
+  editor.chooseSize(static_cast<int>(bannerSizes.size()));
+  EXPECT_EQ(model.currentMovieWidth, 728);
+  EXPECT_EQ(bannerSizeIndex(500, 60), -1);
+  EXPECT_EQ(bannerSizeLabel(bannerSizes[2]), "300 \u00d7 250  Medium rectangle");
+}
+
+}  // namespace
+}  // namespace vimbel
