@@ -34,19 +34,20 @@ EditorWindow::EditorWindow(Launcher& launcher, int editorKind)
 
 EditorWindow::~EditorWindow() = default;
 
-// A change becomes a step once the event that made it is over, when the
-// controls and the fields agree again.
 namespace {
 
 // The desktop's keys for a command; where it has none (a bare X session has
 // no Save As, for one), the usual key.
 QKeySequence standardKeys(QKeySequence::StandardKey command, QKeyCombination usual) {
-  const QList<QKeySequence> keys = QKeySequence::keyBindings(command);
-  return keys.isEmpty() ? QKeySequence(usual) : keys.first();
+  for (const QKeySequence& keys : QKeySequence::keyBindings(command))
+    if (!keys.isEmpty()) return keys;
+  return QKeySequence(usual);
 }
 
 }  // namespace
 
+// A change becomes a step once the event that made it is over, when the
+// controls and the fields agree again.
 void EditorWindow::startEditor() {
   history_ = std::make_unique<EditHistory>(editor(), [this] { QTimer::singleShot(0, this, [this] { commitChange(); }); });
   editor().setRecentFiles(loadRecentFiles(editorKind_));
@@ -108,7 +109,8 @@ void EditorWindow::showRecentFiles() {
   int number = 0;
   for (const std::string& path : editor().recentFiles().paths()) {
     const QString file = QString::fromStdString(path);
-    QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(QFileInfo(file).fileName()),
+    const QString name = QFileInfo(file).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(name),
                                              this, [this, path] {
                                                bindings_.readAll();
                                                editor().openRecentFile(path);

@@ -40,6 +40,9 @@ void FieldBindings::wholeNumber(QLineEdit* box, const std::string& label, int& f
 void FieldBindings::decimalNumber(QLineEdit* box, const std::string& label, float& field) {
   const auto show = [box, &field] { box->setText(decimalText(field)); };
   addNumberBox(box, [this, box, label, &field, show] {
+    // A box still showing its field is left alone: seven digits may not give
+    // the same float back, and nothing was edited.
+    if (box->text() == decimalText(field)) return true;
     const float before = field;
     if (readDecimalNumberBox(box->text().toStdString(), label, field, ui_)) {
       if (field != before) changed_({});

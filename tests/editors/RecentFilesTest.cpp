@@ -3,14 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Settings.h"
+#include "editors/EditorSession.h"
 #include "editors/RecentFiles.h"
-#include "editors/RecordingDesktop.h"
 #include "editors/text/TextEditor.h"
-#include "model/Model.h"
-#include "platform/RandomSource.h"
-#include "support/RecordingUi.h"
-#include "support/TestFiles.h"
 
 namespace vimbel {
 namespace {
@@ -43,23 +38,7 @@ TEST(RecentFilesTest, MissingFilesLeaveTheListWithOneNotice) {
   EXPECT_EQ(ui.messages.size(), 1u);
 }
 
-class EditorRecentFilesTest : public ::testing::Test {
- protected:
-  EditorRecentFilesTest() {
-    std::filesystem::create_directories(install / "bin");
-    settings.installDirectory = install.path().string();
-    settings.autosave = 0;
-    editor.start();
-  }
-
-  test::TempDir install;
-  Model model;
-  Settings settings;
-  test::RecordingUi ui;
-  RandomSource random{1};
-  test::RecordingDesktop desktop;
-  TextEditor editor{{model, settings, ui, random}, desktop};
-};
+class EditorRecentFilesTest : public ::testing::Test, protected test::EditorSession<TextEditor> {};
 
 TEST_F(EditorRecentFilesTest, SavedAndOpenedFilesComeFirstAndAMissingOneOpensNothing) {
   const std::string first = (install / "first.tv3").string(), second = (install / "second.tv3").string();

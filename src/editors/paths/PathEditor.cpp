@@ -113,21 +113,24 @@ void PathEditor::keepForUndo() {
   redoPoints_.clear();
 }
 
-bool PathEditor::undo() {
-  if (undoPoints_.empty()) return false;
-  redoPoints_.push_back(points);
-  points = undoPoints_.back();
-  undoPoints_.pop_back();
+namespace {
+
+// Undo and Redo: the points last kept in one list come back, and the points
+// they replace go to the other.
+bool bringBack(std::vector<std::array<IntPoint, 3>>& from, std::vector<std::array<IntPoint, 3>>& to,
+               std::array<IntPoint, 3>& points) {
+  if (from.empty()) return false;
+  to.push_back(points);
+  points = from.back();
+  from.pop_back();
   return true;
 }
 
-bool PathEditor::redo() {
-  if (redoPoints_.empty()) return false;
-  undoPoints_.push_back(points);
-  points = redoPoints_.back();
-  redoPoints_.pop_back();
-  return true;
-}
+}  // namespace
+
+bool PathEditor::undo() { return bringBack(undoPoints_, redoPoints_, points); }
+
+bool PathEditor::redo() { return bringBack(redoPoints_, undoPoints_, points); }
 
 void PathEditor::clear() {
   keepForUndo();

@@ -1,24 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "app/Settings.h"
-#include "editors/RecordingDesktop.h"
+#include "editors/EditorSession.h"
 #include "editors/banner/BannerEditor.h"
 #include "editors/banner/BannerSizes.h"
-#include "model/Model.h"
-#include "platform/RandomSource.h"
-#include "support/RecordingUi.h"
 
 namespace vimbel {
 namespace {
 
 TEST(BannerSizesTest, APresetResizesTheMovieAsTheBoxesDo) {
-  Model model;
-  Settings settings;
-  test::RecordingUi ui;
-  RandomSource random{1};
-  test::RecordingDesktop desktop;
-  BannerEditor editor{{model, settings, ui, random}, desktop};
-  editor.start();
+  test::EditorSession<BannerEditor> session;
+  BannerEditor& editor = session.editor;
+  Model& model = session.model;
+  test::RecordingDesktop& desktop = session.desktop;
   EXPECT_EQ(bannerSizeIndex(editor.fields.width, editor.fields.height), 0);
 
   const int shows = desktop.fieldShows;

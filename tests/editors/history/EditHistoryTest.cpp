@@ -4,16 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/Settings.h"
-#include "editors/RecordingDesktop.h"
+#include "editors/EditorSession.h"
 #include "editors/animation/AnimationEditor.h"
 #include "editors/banner/BannerEditor.h"
 #include "editors/history/EditHistory.h"
 #include "editors/text/TextEditor.h"
-#include "model/Model.h"
-#include "platform/RandomSource.h"
-#include "support/RecordingUi.h"
-#include "support/TestFiles.h"
 
 namespace vimbel {
 namespace {
@@ -25,14 +20,10 @@ const fs::path clipArt = fs::path(VIMBEL_SOURCE_DIR) / "data" / "Resources" / "C
 // An editor of one kind with its history, as the window has them; change()
 // is one change of the user's: the edit, then the end of its event.
 template <class EditorType>
-struct Session {
-  Session() {
-    fs::create_directories(install / "bin");
-    settings.installDirectory = install.path().string();
-    settings.publishFolderPath = install.path().string();
-    settings.autosave = 0;
-    editor.start();
-  }
+struct Session : test::EditorSession<EditorType> {
+  using Base = test::EditorSession<EditorType>;
+  using Base::desktop;
+  using Base::editor;
 
   void change(const std::function<void()>& edit) {
     edit();
@@ -49,13 +40,6 @@ struct Session {
     return desktop.previews.empty() ? std::string() : test::readFileBytes(desktop.previews.back().moviePath);
   }
 
-  test::TempDir install;
-  Model model;
-  Settings settings;
-  test::RecordingUi ui;
-  RandomSource random{1};
-  test::RecordingDesktop desktop;
-  EditorType editor{{model, settings, ui, random}, desktop};
   EditHistory history{editor};
 };
 
