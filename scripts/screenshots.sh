@@ -207,7 +207,11 @@ keys "Tavro Vimbel Launcher" Tab Return
 keys "Banner Ad Vimbel" alt+i ctrl+a
 xdotool type --delay 20 "40"
 keys "Banner Ad Vimbel" Tab alt+f u
-keys "Publish" alt+p
+xdotool type --delay 20 "long-banner"
+keys "Publish" Tab
+xdotool type --delay 20 "$home"
+# Protect and Publish share their key: the second press reaches the button.
+keys "Publish" Tab alt+p alt+p space
 keys "Notice" Return
 shot "Publish" publish-size-warning
 keys "Publish" Escape
