@@ -16,7 +16,7 @@ namespace {
 // An uncompressed SWF header (a 15-bit rectangle, as a 468 x 60 movie has)
 // with that rate and frame count, padded to the given size.
 void writeSwf(const std::string& path, int frames, int frameRate, std::size_t bytes) {
-  std::string swf = {'F', 'W', 'S', 4, 0, 0, 0, 0, 0x78, 0, 0x05, 0x7d, 0, 0, 0, 0x17, 0x70, 0};
+  std::string swf = {'F', 'W', 'S', 4, 0, 0, 0, 0, 0x78, 0, 0x05, 0x7d, 0, 0, 0, 0x17, 0x70};
   swf += {0, static_cast<char>(frameRate), static_cast<char>(frames & 0xff), static_cast<char>(frames >> 8)};
   swf.resize(bytes, '\0');
   std::ofstream(path, std::ios::binary) << swf;
