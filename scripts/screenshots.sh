@@ -210,8 +210,7 @@ keys "Banner Ad Vimbel" Tab alt+f u
 xdotool type --delay 20 "long-banner"
 keys "Publish" Tab
 xdotool type --delay 20 "$home"
-# Protect and Publish share their key: the second press reaches the button.
-keys "Publish" Tab alt+p alt+p space
+keys "Publish" Tab alt+p
 keys "Notice" Return
 shot "Publish" publish-size-warning
 keys "Publish" Escape

@@ -26,7 +26,7 @@ constexpr const char* webPlayerKey = "publish/includeWebPlayer";
 
 PublishWindow::PublishWindow(PublishDialog& dialog, QWidget* parent)
     : QDialog(parent), dialog_(dialog), name_(new QLineEdit), folder_(new QLineEdit),
-      kinds_(new QButtonGroup(this)), protect_(new QCheckBox(QStringLiteral("&Protect"))),
+      kinds_(new QButtonGroup(this)), protect_(new QCheckBox(QStringLiteral("P&rotect"))),
       loop_(new QCheckBox(QStringLiteral("&Loop"))), menu_(new QCheckBox(QStringLiteral("&Menu"))),
       webPlayer_(new QCheckBox(QStringLiteral("Include a &web player"))) {
   setWindowTitle(QStringLiteral("Publish"));
