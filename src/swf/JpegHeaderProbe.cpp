@@ -28,6 +28,12 @@ struct ProbeErrorManager {
 // Warnings are not shown: only the header is read.
 void ignoreMessage(j_common_ptr) {}
 
+// libjpeg only warns about corrupt data (a scan cut short, bad Huffman codes)
+// and goes on with grey; a whole decode counts a warning as the end.
+void warningIsFatal(j_common_ptr info, int level) {
+  if (level < 0) fatalError(info);
+}
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -54,7 +60,40 @@ bool readHeader(std::FILE* file, ProbeErrorManager& errors, int& width, int& hei
   return true;
 }
 
+// As readHeader: no object with a destructor lives in this frame; the row
+// buffer belongs to libjpeg's pool and goes with the decompressor.
+bool decodeAll(std::span<const std::uint8_t> file, ProbeErrorManager& errors) {
+  jpeg_decompress_struct info;
+  info.err = jpeg_std_error(&errors.standard);
+  errors.standard.error_exit = fatalError;
+  errors.standard.emit_message = warningIsFatal;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+  jpeg_read_header(&info, TRUE);
+  const bool sane = info.image_width > 0 && info.image_height > 0 &&
+                    info.image_width <= static_cast<JDIMENSION>(maxJpegSide) &&
+                    info.image_height <= static_cast<JDIMENSION>(maxJpegSide);
+  if (sane) {
+    jpeg_start_decompress(&info);
+    const JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                     info.output_width * static_cast<JDIMENSION>(info.output_components), 1);
+    while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, row, 1);
+    jpeg_finish_decompress(&info);
+  }
+  jpeg_destroy_decompress(&info);
+  return sane;
+}
+
 }  // namespace
+
+bool jpegDecodesWhole(std::span<const std::uint8_t> file) {
+  ProbeErrorManager errors{};
+  return decodeAll(file, errors);
+}
 
 bool probeJpegHeader(Ui& ui, const std::filesystem::path& path, int& width, int& height,
                      bool& progressive) {

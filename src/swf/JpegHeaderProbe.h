@@ -1,8 +1,11 @@
 #pragma once
-// Reads a JPEG file's header through libjpeg: its size and whether it is
-// progressive (the editors refuse progressive files).
+// JPEG files through libjpeg: the header (size and whether the file is
+// progressive, which the editors refuse), and a whole decode that tells a
+// file a player can show from a damaged one.
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 #include "platform/Ui.h"
 
@@ -12,5 +15,14 @@ namespace vimbel {
 // be opened or libjpeg cannot read its header.
 bool probeJpegHeader(Ui& ui, const std::filesystem::path& path, int& width, int& height,
                      bool& progressive);
+
+// Pictures wider or taller than this are refused: no movie comes near it, and
+// decoding one to check it would keep the user waiting.
+inline constexpr int maxJpegSide = 16384;
+
+// Whether libjpeg decodes the whole file (header and every scan) without an
+// error or a warning of corrupt data: a file cut short, missing a segment or
+// with damaged bytes fails, as does an empty or oversized frame. Says nothing.
+bool jpegDecodesWhole(std::span<const std::uint8_t> file);
 
 }  // namespace vimbel

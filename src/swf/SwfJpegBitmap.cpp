@@ -1,6 +1,7 @@
 #include "swf/SwfJpegBitmap.h"
 
 #include "swf/ByteReader.h"
+#include "swf/JpegHeaderProbe.h"
 
 namespace vimbel {
 
@@ -80,6 +81,11 @@ std::optional<LoadedBitmap<SwfJpegBitmap>> loadJpegBitmap(Ui& ui, const std::fil
   if (!file) return std::nullopt;
   const auto size = scanJpegFrameSize(ui, *file);
   if (!size) return std::nullopt;
+  // The file is embedded as it is, so a damaged one would only show blank.
+  if (!jpegDecodesWhole(*file)) {
+    ui.notice(kFileError, "");
+    return std::nullopt;
+  }
   return LoadedBitmap<SwfJpegBitmap>{std::make_unique<SwfJpegBitmap>(std::move(*file)), size->width,
                                      size->height};
 }

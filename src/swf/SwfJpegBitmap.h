@@ -1,6 +1,7 @@
 #pragma once
 // A JPEG file embedded whole as a bitmap character (DefineBitsJPEG2), and its
-// loader, which scans the file's markers only for the frame size.
+// loader, which scans the file's markers for the frame size and has libjpeg
+// decode the file once, so that a damaged picture is not embedded blank.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,7 +38,7 @@ struct JpegFrameSize {
 std::optional<JpegFrameSize> scanJpegFrameSize(Ui& ui, std::span<const std::uint8_t> file);
 
 // The bitmap of a JPEG file and its size, or nothing when the file cannot
-// be opened or read.
+// be opened or read, or libjpeg finds it damaged ("JPEG file error").
 std::optional<LoadedBitmap<SwfJpegBitmap>> loadJpegBitmap(Ui& ui, const std::filesystem::path& path);
 
 }  // namespace vimbel

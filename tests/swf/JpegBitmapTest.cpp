@@ -87,6 +87,38 @@ TEST(JpegBitmap, EmbedsTheWholeFileAfterAnEmptyTable) {
   EXPECT_EQ(Bytes(text.begin(), text.end()), expected);
 }
 
+TEST(JpegBitmap, DamagedFilesAreRefusedWithTheFileErrorNotice) {
+  test::TempDir dir;
+  const std::string whole = test::readFileBytes(makeJpeg(dir, "whole.jpg", {}));
+  const std::size_t frame = whole.find("\xFF\xC0");
+  const std::size_t scan = whole.find("\xFF\xDA");
+  ASSERT_NE(frame, std::string::npos);
+  ASSERT_NE(scan, std::string::npos);
+  std::string zeroWidth = whole;
+  zeroWidth[frame + 7] = zeroWidth[frame + 8] = '\0';
+  std::string hugeHeight = whole;
+  hugeHeight[frame + 5] = hugeHeight[frame + 6] = '\xFF';
+  std::string noScan = whole;
+  noScan.erase(scan, whole.size() - 2 - scan);
+  std::string flipped = whole;
+  for (std::size_t i = scan + 20; i < scan + 60; ++i) flipped[i] = static_cast<char>(~flipped[i]);
+  const std::pair<const char*, std::string> cases[] = {
+      {"cut short in the scan", whole.substr(0, (scan + whole.size()) / 2)},
+      {"no end of image", whole.substr(0, whole.size() - 2)},
+      {"width 0", zeroWidth},
+      {"height 65535", hugeHeight},
+      {"no scan", noScan},
+      {"flipped bytes in the scan", flipped},
+  };
+  for (const auto& [what, bytes] : cases) {
+    test::RecordingUi ui;
+    const auto path = dir / "damaged.jpg";
+    test::writeFileBytes(path, bytes);
+    EXPECT_FALSE(loadJpegBitmap(ui, path)) << what;
+    EXPECT_EQ(ui.texts("notice"), std::vector<std::string>{"JPEG file error"}) << what;
+  }
+}
+
 TEST(JpegBitmap, MissingFileIsNone) {
   test::TempDir dir;
   test::RecordingUi ui;
