@@ -1,6 +1,7 @@
 // Compiles movies of growing size: scenes, objects with effects, and length
 // at 30 frames per second. A compile should be linear in frames times the
-// objects on stage: the time per object-frame stays flat as either grows.
+// objects on stage: the time per object-frame stays flat as either grows,
+// and linear in the number of scenes.
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +115,14 @@ BENCHMARK(compileMovieOfSize)
     ->Args({1, 200, 60})->Args({5, 200, 60})->Args({10, 200, 60})->Args({20, 200, 60})
     // The largest movie.
     ->Args({20, 200, 120})
+    ->Unit(benchmark::kMillisecond);
+
+// Many short scenes (a tenth of a second each) with one object apiece: the
+// time per scene should stay flat as their number grows.
+BENCHMARK(compileMovieOfSize)
+    ->Name("compileManyScenes")
+    ->ArgNames({"scenes", "objects", "seconds"})
+    ->Args({100, 100, 10})->Args({1000, 1000, 100})->Args({10000, 10000, 1000})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
