@@ -5,7 +5,8 @@
 # Export dialogs, the player window playing a movie, the Animation editor on
 # each tab with a numbered group of pictures chosen, then playing it, and its
 # two built-in animations playing, and the Banner editor on each screen tab
-# with its text properties dialog.
+# with its text properties dialog, then the Edit menu with Undo and Redo and
+# the Publish dialog warning of a banner past the common ad limits.
 #
 #   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]     (defaults: build, build/screenshots)
 #
@@ -73,6 +74,17 @@ shot() {
   id=$(window "$1")
   sleep 0.6
   import -frame -window "$id" "$out/$2.png"
+  echo "$out/$2.png"
+}
+
+# Saves the screen under the window titled TITLE, with its open menu, to
+# OUT_DIR/NAME.png (a menu is a window of its own that -window leaves out).
+shot_with_menu() {
+  local id X Y WIDTH HEIGHT
+  id=$(window "$1")
+  sleep 0.6
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+$((Y - 30))" +repage "$out/$2.png"
   echo "$out/$2.png"
 }
 
@@ -176,4 +188,30 @@ done
 keys "Banner Ad Vimbel - b-slides.tv2" alt+1 alt+m Tab Tab Tab space
 shot "Text Properties" text-properties
 keys "Text Properties" Escape
+stop_session
+
+# A word typed into the Text editor, then the Edit menu: Undo takes it back.
+start_session
+keys "Tavro Vimbel Launcher" Tab Tab Return
+keys "Text Vimbel" alt+t End
+xdotool type --delay 20 " word"
+keys "Text Vimbel" alt+e
+shot_with_menu "Text Vimbel" edit-menu-undo-redo
+keys "Text Vimbel" Escape
+stop_session
+
+# A banner of 40 seconds published: the dialog tells its size and length and
+# warns that it passes the common limit of 30 seconds.
+start_session
+keys "Tavro Vimbel Launcher" Tab Return
+keys "Banner Ad Vimbel" alt+i ctrl+a
+xdotool type --delay 20 "40"
+keys "Banner Ad Vimbel" Tab alt+f u
+xdotool type --delay 20 "long-banner"
+keys "Publish" Tab
+xdotool type --delay 20 "$home"
+keys "Publish" Tab alt+p
+keys "Notice" Return
+shot "Publish" publish-size-warning
+keys "Publish" Escape
 stop_session

@@ -9,7 +9,8 @@ packages="cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgtest-dev libgmock-dev libbenchmark-dev
   libimagequant-dev libgif-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35 xvfb xauth xdotool openbox imagemagick
-  chromium python3 util-linux unzip"
+  chromium python3 util-linux unzip
+  dpkg-dev file desktop-file-utils shared-mime-info"
 # The SWF checking tools run on Node.js; take Debian's only when none is installed.
 command -v node >/dev/null 2>&1 || packages="$packages nodejs"
 command -v npm >/dev/null 2>&1 || packages="$packages npm"

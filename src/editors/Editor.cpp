@@ -1,10 +1,12 @@
 #include "editors/Editor.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/Settings.h"
 #include "editors/EditorDesktop.h"
 #include "editors/EditorKinds.h"
+#include "editors/history/EditObserver.h"
 #include "export/ExportSource.h"
 #include "files/EditorMovieFile.h"
 #include "files/MovieFileDialogs.h"
@@ -31,6 +33,7 @@ void Editor::start() {
   desktop_.selectFirstTab();
   desktop_.showFields();
   showNamedTitle();
+  startHistory();
 }
 
 bool Editor::confirmDiscard() {
@@ -58,6 +61,7 @@ void Editor::newMovie() {
   desktop_.showFields();
   desktop_.selectFirstTab();
   desktop_.showTitle(untitledEditorTitle(kind_));
+  startHistory();
 }
 
 void Editor::takeOpenedMovie(MovieRecord& movie) {
@@ -72,6 +76,7 @@ void Editor::takeOpenedMovie(MovieRecord& movie) {
   model().movieModified = false;
   showModel();
   showNamedTitle();
+  startHistory();
 }
 
 void Editor::showModel() {
@@ -84,7 +89,22 @@ void Editor::openMovie() {
   if (!confirmDiscard()) return;
   MovieRecord* movie = vimbel::openMovie(kind_, model(), services_.ui, services_.random,
                                          services_.settings.openFolders[static_cast<std::size_t>(kind_)]);
-  if (movie != nullptr) takeOpenedMovie(*movie);
+  if (movie == nullptr) return;
+  takeOpenedMovie(*movie);
+  rememberFile(movie->filePath);
+}
+
+void Editor::openRecentFile(const std::string& path) {
+  if (!confirmDiscard()) return;
+  if (recentFiles_.dropMissing(services_.ui)) desktop_.recentFilesChanged();
+  const std::vector<std::string>& paths = recentFiles_.paths();
+  if (std::find(paths.begin(), paths.end(), path) != paths.end()) openMovieFile(path);
+}
+
+void Editor::rememberFile(const std::string& path) {
+  if (path.empty()) return;
+  recentFiles_.add(path);
+  desktop_.recentFilesChanged();
 }
 
 bool Editor::openMovieFile(const std::string& path) {
@@ -99,6 +119,7 @@ bool Editor::openMovieFile(const std::string& path) {
       loadEditorMovie(path, DamagedMovieFile::keepWhatCanBeRead, model(), services_.random, services_.ui);
   if (loaded.movie == nullptr) return false;
   takeOpenedMovie(*loaded.movie);
+  rememberFile(path);
   return true;
 }
 
@@ -115,6 +136,8 @@ bool Editor::save(bool forceDialog) {
     return false;
   showNamedTitle();
   model().movieModified = false;
+  if (observer_ != nullptr) observer_->saved();
+  if (const MovieRecord* saved = editorMovie()) rememberFile(saved->filePath);
   return true;
 }
 
@@ -143,7 +166,12 @@ void Editor::publish() {
   };
   std::optional<PublishDialog> dialog =
       PublishDialog::open(model(), services_.settings, services_.ui, publisher, movieName_, kind_);
-  if (dialog) desktop_.runPublishDialog(*dialog);
+  if (!dialog) return;
+  // The dialog keeps its fields in the movie, which is then changed like any other edit.
+  const PublishSettings before = publishSettingsOf(*editorMovie());
+  recordWrites([&] { desktop_.runPublishDialog(*dialog); });
+  if (const MovieRecord* movie = editorMovie(); movie != nullptr && publishSettingsOf(*movie) != before)
+    markModified();
 }
 
 // Where an export goes unless the user says otherwise: the name and folder
@@ -166,7 +194,9 @@ void Editor::exportMovie() {
       {result.player->moviePath, publishSettingsOf(*movie).htmlLoop == 1, suggestedExportPath(*movie)});
 }
 
-void Editor::previewSettings() { desktop_.runPreviewSettings(); }
+void Editor::previewSettings() {
+  recordWrites([this] { desktop_.runPreviewSettings(); });
+}
 
 void Editor::about() { desktop_.runAbout(); }
 
@@ -198,6 +228,31 @@ bool Editor::chooseColour(RgbColour& colour) {
   return true;
 }
 
-void Editor::markModified() { model().movieModified = true; }
+void Editor::markModified(const std::string& mergeKey) {
+  model().movieModified = true;
+  if (observer_ != nullptr) observer_->changed(mergeKey);
+}
+
+void Editor::recordWrites(const std::function<void()>& run) {
+  const bool modified = model().movieModified;
+  model().movieModified = false;
+  run();
+  const bool written = model().movieModified;
+  model().movieModified = modified;
+  if (written) markModified();
+}
+
+void Editor::startHistory() {
+  if (observer_ != nullptr) observer_->historyStarts();
+}
+
+EditorSnapshot Editor::snapshot() const { return {fieldsCopy(), ModelSnapshot(model())}; }
+
+// The history sets movieModified after this, from where the state lies in it.
+void Editor::restore(const EditorSnapshot& state) {
+  restoreFields(state.fields);
+  state.model.restore(model());
+  desktop_.showFields();
+}
 
 }  // namespace vimbel

@@ -8,15 +8,19 @@
 // The document state (movieModified, currentMovieName, currentMovieWidth,
 // currentMovieHeight) lives in the Model the editor is given.
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "editors/RecentFiles.h"
 #include "editors/ResizeMovie.h"
+#include "editors/history/EditorSnapshot.h"
 #include "platform/Ui.h"
 #include "preview/PreviewOrPublish.h"
 
 namespace vimbel {
 
+class EditObserver;
 class EditorDesktop;
 class MovieRecord;
 
@@ -46,6 +50,12 @@ class Editor {
   // Opens a named movie file as Open does (the desktop's "Open With").
   // False, with the reason told, when it cannot be read.
   bool openMovieFile(const std::string& path);
+  // A file of the File menu's recent files: opened as Open does, unless it
+  // is no longer there (then the missing files leave the list, with a notice).
+  void openRecentFile(const std::string& path);
+  // The files opened and saved last; the GUI gives the kept list at the start.
+  const RecentFiles& recentFiles() const { return recentFiles_; }
+  void setRecentFiles(RecentFiles files) { recentFiles_ = std::move(files); }
   // True when the movie was saved.
   bool saveMovie();
   bool saveMovieAs();
@@ -69,8 +79,17 @@ class Editor {
   // user confirmed.
   bool chooseColour(RgbColour& colour);
 
-  // Every change of a value by the user.
-  void markModified();
+  // Every change of a value by the user; see EditObserver for the merge key.
+  void markModified(const std::string& mergeKey = {});
+  // Runs something that writes the model and says so only through
+  // movieModified (a dialog's OK, a chooser): a write is a change of the user's.
+  void recordWrites(const std::function<void()>& run);
+
+  // The edit history that learns of the changes (none: nothing is told).
+  void setEditObserver(EditObserver* observer) { observer_ = observer; }
+  // The editor's state for the history, and a state of it shown again.
+  EditorSnapshot snapshot() const;
+  void restore(const EditorSnapshot& state);
 
  protected:
   // The editor's own parts of the commands.
@@ -83,6 +102,9 @@ class Editor {
   virtual bool copiesBeforePublish() const { return false; }
   // The size the model was last scaled to; it belongs to the fields.
   virtual MovieSize& previousMovieSize() = 0;
+  // The fields as one copy, and a copy put back.
+  virtual std::any fieldsCopy() const = 0;
+  virtual void restoreFields(const std::any& copy) = 0;
 
   MovieRecord* editorMovie() const;
   const PreviewServices& services() const { return services_; }
@@ -90,17 +112,22 @@ class Editor {
   // A movie read from a file becomes the editor's movie, unchanged, with its
   // fields and title shown (Open, and the editors' built-in movies).
   void takeOpenedMovie(MovieRecord& movie);
+  // The movie as it is now starts a fresh edit history (New, Open).
+  void startHistory();
 
  private:
   bool save(bool forceDialog);
   std::string suggestedExportPath(const MovieRecord& movie) const;
   void showNamedTitle();
   void showModel();
+  void rememberFile(const std::string& path);
 
   int kind_;
   std::string movieName_;
   PreviewServices services_;
   EditorDesktop& desktop_;
+  EditObserver* observer_ = nullptr;
+  RecentFiles recentFiles_;
 };
 
 }  // namespace vimbel

@@ -25,6 +25,9 @@ class EditorDesktop {
   virtual void selectFirstTab() = 0;
   // Writes the editor's fields to its controls again, after the logic changed them.
   virtual void showFields() = 0;
+  // The editor's list of recent files changed: the File menu shows it and
+  // the preferences keep it.
+  virtual void recentFilesChanged() = 0;
 
   // The player window loads the previewed movie, sizes itself and plays.
   virtual void playPreview(const PlayerRequest& request) = 0;

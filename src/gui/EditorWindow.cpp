@@ -1,10 +1,13 @@
 #include "gui/EditorWindow.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "editors/Editor.h"
+#include "editors/history/EditHistory.h"
 #include "gui/AboutBox.h"
 #include "gui/Artwork.h"
 #include "gui/HelpAndHintsWindow.h"
@@ -15,46 +18,128 @@
 #include "gui/PreviewSettingsWindow.h"
 #include "gui/export/ExportWindow.h"
 #include "gui/PublishWindow.h"
+#include "gui/RecentFilesStore.h"
 #include "preview/PreviewSettingsDialog.h"
 
 namespace vimbel::gui {
 
 EditorWindow::EditorWindow(Launcher& launcher, int editorKind)
     : launcher_(launcher), editorKind_(editorKind),
-      bindings_(launcher.services().ui, [this] {
-        if (!showingFields_) editor().markModified();
+      bindings_(launcher.services().ui, [this](const std::string& mergeKey) {
+        if (!showingFields_) editor().markModified(mergeKey);
       }) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(programIcon());
 }
 
+EditorWindow::~EditorWindow() = default;
+
+namespace {
+
+// The desktop's keys for a command; where it has none (a bare X session has
+// no Save As, for one), the usual key.
+QKeySequence standardKeys(QKeySequence::StandardKey command, QKeyCombination usual) {
+  for (const QKeySequence& keys : QKeySequence::keyBindings(command))
+    if (!keys.isEmpty()) return keys;
+  return QKeySequence(usual);
+}
+
+}  // namespace
+
+// A change becomes a step once the event that made it is over, when the
+// controls and the fields agree again.
 void EditorWindow::startEditor() {
+  history_ = std::make_unique<EditHistory>(editor(), [this] { QTimer::singleShot(0, this, [this] { commitChange(); }); });
+  editor().setRecentFiles(loadRecentFiles(editorKind_));
   buildMenus();
   editor().start();
 }
 
+void EditorWindow::commitChange() {
+  bindings_.readAll();
+  history_->commit();
+}
+
+void EditorWindow::undo() {
+  bindings_.readAll();
+  history_->undo();
+}
+
+void EditorWindow::redo() {
+  bindings_.readAll();
+  history_->redo();
+}
+
 void EditorWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addAction(QStringLiteral("&New"), QKeySequence::New, this, [this] { command(&Editor::newMovie); });
-  file->addAction(QStringLiteral("&Open ..."), QKeySequence::Open, this, [this] { command(&Editor::openMovie); });
-  file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] {
+  file->addAction(QStringLiteral("&New"), standardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N), this,
+                  [this] { command(&Editor::newMovie); });
+  file->addAction(QStringLiteral("&Open ..."), standardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O), this,
+                  [this] { command(&Editor::openMovie); });
+  recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+  showRecentFiles();
+  file->addAction(QStringLiteral("&Save"), standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S), this, [this] {
     bindings_.readAll();
     editor().saveMovie();
   });
-  file->addAction(QStringLiteral("Save &As ..."), QKeySequence::SaveAs, this, [this] {
+  file->addAction(QStringLiteral("Save &As ..."), standardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                  this, [this] {
     bindings_.readAll();
     editor().saveMovieAs();
   });
   file->addSeparator();
   file->addAction(QStringLiteral("&Preview"), QKeySequence(Qt::Key_F5), this, [this] { command(&Editor::preview); });
-  file->addAction(QStringLiteral("P&ublish"), this, [this] { command(&Editor::publish); });
+  file->addAction(QStringLiteral("P&ublish"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this,
+                  [this] { command(&Editor::publish); });
   file->addAction(QStringLiteral("&Export\u2026"), this, [this] { command(&Editor::exportMovie); });
   file->addSeparator();
-  file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  edit->addAction(QStringLiteral("Preview &Settings"), this, [this] { editor().previewSettings(); });
+  file->addAction(QStringLiteral("&Close"), standardKeys(QKeySequence::Close, Qt::CTRL | Qt::Key_W), this,
+                  &QWidget::close);
+  file->addAction(QStringLiteral("E&xit"), standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q), this,
+                  &QWidget::close);
+  buildEditMenu();
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->addAction(QStringLiteral("&About"), this, [this] { editor().about(); });
+}
+
+// The recent files as "&1 name" entries, the full path as their tip.
+void EditorWindow::showRecentFiles() {
+  if (recentMenu_ == nullptr) return;
+  recentMenu_->clear();
+  int number = 0;
+  for (const std::string& path : editor().recentFiles().paths()) {
+    const QString file = QString::fromStdString(path);
+    const QString name = QFileInfo(file).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(name),
+                                             this, [this, path] {
+                                               bindings_.readAll();
+                                               editor().openRecentFile(path);
+                                             });
+    action->setToolTip(file);
+    action->setStatusTip(file);
+  }
+  recentMenu_->setEnabled(number > 0);
+}
+
+void EditorWindow::recentFilesChanged() {
+  storeRecentFiles(editorKind_, editor().recentFiles());
+  showRecentFiles();
+}
+
+void EditorWindow::buildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QAction* undo = edit->addAction(QStringLiteral("&Undo"), standardKeys(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z),
+                                  this, [this] { this->undo(); });
+  QAction* redo = edit->addAction(QStringLiteral("&Redo"),
+                                  standardKeys(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this,
+                                  [this] { this->redo(); });
+  QUndoStack& stack = history_->stack();
+  undo->setEnabled(false);
+  redo->setEnabled(false);
+  connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+  edit->addSeparator();
+  edit->addAction(QStringLiteral("Preview &Settings"), this, [this] { editor().previewSettings(); });
 }
 
 void EditorWindow::command(void (Editor::*run)()) {
@@ -101,8 +186,10 @@ QHBoxLayout* EditorWindow::commandButtons(std::function<void()> preview, std::fu
 void EditorWindow::showPathEditor(const std::function<PathEditor()>& makeEditor) {
   bindings_.readAll();
   const PreviewServices& services = launcher_.services();
-  PathEditorWindow window(makeEditor(), services.model, services.ui, this);
-  window.exec();
+  editor().recordWrites([&] {
+    PathEditorWindow window(makeEditor(), services.model, services.ui, this);
+    window.exec();
+  });
 }
 
 QWidget* EditorWindow::control(const QString& name) const {

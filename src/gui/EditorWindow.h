@@ -7,12 +7,14 @@
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "editors/EditorDesktop.h"
 #include "gui/FieldBindings.h"
 
 namespace vimbel {
+class EditHistory;
 class Editor;
 class PathEditor;
 }
@@ -25,9 +27,15 @@ class PictureButton;
 class EditorWindow : public QMainWindow, public EditorDesktop {
  public:
   EditorWindow(Launcher& launcher, int editorKind);
+  ~EditorWindow() override;
 
   int editorKind() const { return editorKind_; }
   virtual Editor& editor() = 0;
+
+  // Edit > Undo and Redo.
+  void undo();
+  void redo();
+  EditHistory& history() { return *history_; }
 
   // Opens a movie file given on the command line, as Open does.
   void openFile(const std::string& path);
@@ -42,6 +50,7 @@ class EditorWindow : public QMainWindow, public EditorDesktop {
   // EditorDesktop
   void showTitle(const std::string& title) override;
   void showFields() override;
+  void recentFilesChanged() override;
   void playPreview(const PlayerRequest& request) override;
   void runPublishDialog(PublishDialog& dialog) override;
   void runExportDialog(const exporting::ExportSource& source) override;
@@ -80,10 +89,15 @@ class EditorWindow : public QMainWindow, public EditorDesktop {
 
  private:
   void buildMenus();
+  void buildEditMenu();
+  void showRecentFiles();
+  void commitChange();
 
   Launcher& launcher_;
   int editorKind_;
   FieldBindings bindings_;
+  std::unique_ptr<EditHistory> history_;
+  QMenu* recentMenu_ = nullptr;
   bool closing_ = false;
   bool showingFields_ = false;
 };

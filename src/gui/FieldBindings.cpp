@@ -6,10 +6,13 @@ namespace vimbel::gui {
 
 QString decimalText(float value) { return QString::number(static_cast<double>(value), 'g', 7); }
 
-FieldBindings::FieldBindings(Ui& ui, std::function<void()> changed) : ui_(ui), changed_(std::move(changed)) {}
+FieldBindings::FieldBindings(Ui& ui, Changed changed) : ui_(ui), changed_(std::move(changed)) {}
 
 void FieldBindings::text(QLineEdit* box, std::string& field) {
-  QObject::connect(box, &QLineEdit::textEdited, box, [this] { changed_(); });
+  QObject::connect(box, &QLineEdit::textEdited, box, [this, box] {
+    changed_("typing " + box->accessibleName().toStdString() + " " + std::to_string(typingRuns_));
+  });
+  QObject::connect(box, &QLineEdit::editingFinished, box, [this] { ++typingRuns_; });
   add({[box, &field] {
          field = box->text().toStdString();
          return true;
@@ -19,7 +22,6 @@ void FieldBindings::text(QLineEdit* box, std::string& field) {
 
 void FieldBindings::wholeNumber(QLineEdit* box, const std::string& label, int& field,
                                 std::function<bool(int)> accept) {
-  QObject::connect(box, &QLineEdit::textEdited, box, [this] { changed_(); });
   const auto show = [box, &field] { box->setText(QString::number(field)); };
   addNumberBox(box, [this, box, label, &field, show, accept] {
     int value = field;
@@ -27,16 +29,25 @@ void FieldBindings::wholeNumber(QLineEdit* box, const std::string& label, int& f
       show();
       return false;
     }
-    field = value;
+    if (value != field) {
+      field = value;
+      changed_({});
+    }
     return true;
   }, show);
 }
 
 void FieldBindings::decimalNumber(QLineEdit* box, const std::string& label, float& field) {
-  QObject::connect(box, &QLineEdit::textEdited, box, [this] { changed_(); });
   const auto show = [box, &field] { box->setText(decimalText(field)); };
   addNumberBox(box, [this, box, label, &field, show] {
-    if (readDecimalNumberBox(box->text().toStdString(), label, field, ui_)) return true;
+    // A box still showing its field is left alone: seven digits may not give
+    // the same float back, and nothing was edited.
+    if (box->text() == decimalText(field)) return true;
+    const float before = field;
+    if (readDecimalNumberBox(box->text().toStdString(), label, field, ui_)) {
+      if (field != before) changed_({});
+      return true;
+    }
     show();
     return false;
   }, show);
@@ -60,7 +71,7 @@ void FieldBindings::addNumberBox(QLineEdit* box, std::function<bool()> read, std
 }
 
 void FieldBindings::check(QAbstractButton* box, bool& field) {
-  QObject::connect(box, &QAbstractButton::clicked, box, [this] { changed_(); });
+  QObject::connect(box, &QAbstractButton::clicked, box, [this] { changed_({}); });
   add({[box, &field] {
          field = box->isChecked();
          return true;
@@ -69,7 +80,7 @@ void FieldBindings::check(QAbstractButton* box, bool& field) {
 }
 
 void FieldBindings::choice(QComboBox* list, std::function<int()> get, std::function<void(int)> set) {
-  QObject::connect(list, &QComboBox::activated, list, [this] { changed_(); });
+  QObject::connect(list, &QComboBox::activated, list, [this] { changed_({}); });
   add({[list, set] {
          if (list->currentIndex() >= 0) set(list->currentIndex());
          return true;

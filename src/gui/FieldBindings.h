@@ -2,7 +2,10 @@
 // Ties an editor's controls to the fields of its logic: each binding can read
 // its control into its field and show its field in the control. Number boxes
 // that do not parse are refused when read: the user is told and the box gets
-// its field's old value back. Every edit by the user marks the movie changed.
+// its field's old value back. Every edit by the user is a change: a click or
+// a choice at once, typing in a text box with each key (the keys typed into
+// one box merge into one change), a number box when it is read and its
+// value differs from the field's.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,8 +22,9 @@ namespace vimbel::gui {
 
 class FieldBindings {
  public:
-  // changed: called on every edit of a bound control by the user.
-  FieldBindings(Ui& ui, std::function<void()> changed);
+  // changed: called on every change by the user, with its merge key.
+  using Changed = std::function<void(const std::string& mergeKey)>;
+  FieldBindings(Ui& ui, Changed changed);
 
   void text(QLineEdit* box, std::string& field);
   // accept, when given, may refuse a number that parsed (after telling the
@@ -50,7 +54,10 @@ class FieldBindings {
   void addNumberBox(QLineEdit* box, std::function<bool()> read, std::function<void()> show);
 
   Ui& ui_;
-  std::function<void()> changed_;
+  Changed changed_;
+  // Counts the times the user left a text box, so that typing into the same
+  // box again is a change of its own.
+  int typingRuns_ = 0;
   std::vector<Binding> bindings_;
   bool reading_ = false;
 };

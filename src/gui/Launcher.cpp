@@ -53,8 +53,13 @@ Launcher::Launcher(const PreviewServices& services)
   player_->show();
 }
 
+// The editor window is hidden first: a box that loses the focus then is read
+// while the window is whole, not from the QWidget destructor after the
+// editor window's own parts are gone.
 Launcher::~Launcher() {
-  if (editor_) delete editor_.data();
+  if (!editor_) return;
+  editor_->hide();
+  delete editor_.data();
 }
 
 void Launcher::buildMenus() {

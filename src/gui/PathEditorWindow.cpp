@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "editors/paths/PathEditorHelp.h"
@@ -63,7 +64,7 @@ void PathCanvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 PathEditorWindow::PathEditorWindow(PathEditor editor, Model& model, Ui& ui, QWidget* parent)
-    : QDialog(parent), editor_(std::move(editor)), model_(model), bindings_(ui, [] {}),
+    : QDialog(parent), editor_(std::move(editor)), model_(model), bindings_(ui, [](const std::string&) {}),
       canvas_(new PathCanvas(*this, editor_)) {
   setWindowTitle(QString::fromStdString(pathEditorCaption(editor_.kind())));
   auto* boxes = new QGridLayout;
@@ -89,7 +90,15 @@ PathEditorWindow::PathEditorWindow(PathEditor editor, Model& model, Ui& ui, QWid
   QPushButton* clear = buttons->addButton(QStringLiteral("C&lear"), QDialogButtonBox::ResetRole);
   connect(clear, &QPushButton::clicked, this, [this] {
     editor_.clear();
-    bindings_.showAll();
+    pointsChanged();
+  });
+  // Ctrl+Z and its kin take back a drag or Clear, and bring it again.
+  connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] {
+    bindings_.readAll();
+    if (editor_.undo()) pointsChanged();
+  });
+  connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, this, [this] {
+    if (editor_.redo()) pointsChanged();
   });
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     bindings_.readAll();

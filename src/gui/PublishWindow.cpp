@@ -26,7 +26,7 @@ constexpr const char* webPlayerKey = "publish/includeWebPlayer";
 
 PublishWindow::PublishWindow(PublishDialog& dialog, QWidget* parent)
     : QDialog(parent), dialog_(dialog), name_(new QLineEdit), folder_(new QLineEdit),
-      kinds_(new QButtonGroup(this)), protect_(new QCheckBox(QStringLiteral("&Protect"))),
+      kinds_(new QButtonGroup(this)), protect_(new QCheckBox(QStringLiteral("P&rotect"))),
       loop_(new QCheckBox(QStringLiteral("&Loop"))), menu_(new QCheckBox(QStringLiteral("&Menu"))),
       webPlayer_(new QCheckBox(QStringLiteral("Include a &web player"))) {
   setWindowTitle(QStringLiteral("Publish"));
@@ -84,6 +84,7 @@ PublishWindow::PublishWindow(PublishDialog& dialog, QWidget* parent)
     readControls();
     dialog_.publish();
     showFields();
+    showPublished();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(buttons, &QDialogButtonBox::helpRequested, this,
@@ -96,9 +97,27 @@ PublishWindow::PublishWindow(PublishDialog& dialog, QWidget* parent)
   layout->addWidget(groupOf(QStringLiteral("Publish Name"), nameRow));
   layout->addWidget(groupOf(QStringLiteral("Publish Folder"), folderRow));
   layout->addLayout(settings);
+  published_ = new QLabel;
+  published_->setAccessibleName(QStringLiteral("Published movie"));
+  limitWarning_ = new QLabel;
+  limitWarning_->setAccessibleName(QStringLiteral("Ad limit warning"));
+  limitWarning_->setWordWrap(true);
+  limitWarning_->setStyleSheet(QStringLiteral("QLabel { color: #a04000; font-weight: bold; }"));
+  layout->addWidget(published_);
+  layout->addWidget(limitWarning_);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   showFields();
+  showPublished();
+}
+
+void PublishWindow::showPublished() {
+  const std::optional<PublishedMovie>& published = dialog_.published();
+  published_->setText(published ? QString::fromStdString(publishedMovieText(*published)) : QString());
+  published_->setVisible(published.has_value());
+  const QString warning = QString::fromStdString(dialog_.limitWarning());
+  limitWarning_->setText(warning);
+  limitWarning_->setVisible(!warning.isEmpty());
 }
 
 void PublishWindow::readControls() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Settings.h"
+#include "model/Kinds.h"
 #include "model/Model.h"
 #include "model/Names.h"
 #include "platform/Ui.h"
@@ -96,9 +97,15 @@ bool PublishDialog::publish() {
   settings_.publishFolderPath = fields.publishFolder;
   model_.currentMovieName = fields.publishName;
   storeFields();
+  published_.reset();
   if (!publisher_(fields.publishKind + 1, movieName_, editorKind_)) return false;
+  published_ = readPublishedMovie(joinPath(fields.publishFolder, fields.publishName) + ".swf");
   ui_.notice("Publish Completed");
   return true;
+}
+
+std::string PublishDialog::limitWarning() const {
+  return published_ && editorKind_ == EditorKind::banner ? bannerLimitWarning(*published_) : std::string();
 }
 
 void PublishDialog::close() { storeFields(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "preview/PublishSettings.h"
+#include "preview/PublishedMovie.h"
 
 namespace vimbel {
 
@@ -46,6 +47,11 @@ class PublishDialog {
   // The Close button: keeps the fields in the movie without writing any file.
   void close();
 
+  // The SWF file of the last successful Publish: its size and length.
+  const std::optional<PublishedMovie>& published() const { return published_; }
+  // A Banner movie past the common ad limits is warned of; empty otherwise.
+  std::string limitWarning() const;
+
   static const char* const helpTitle;
   static const char* const helpText;
 
@@ -65,6 +71,7 @@ class PublishDialog {
   int movieWidth_;
   int movieHeight_;
   std::string unitLabel_;
+  std::optional<PublishedMovie> published_;
 };
 
 }  // namespace vimbel

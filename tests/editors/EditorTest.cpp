@@ -4,6 +4,7 @@
 
 #include "app/Settings.h"
 #include "editors/EditorKinds.h"
+#include "editors/EditorSession.h"
 #include "editors/HelpWindow.h"
 #include "editors/RecordingDesktop.h"
 #include "editors/text/TextEditor.h"
@@ -20,25 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* saveQuestion = "The movie has changed.  Would you like to save it?";
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public ::testing::Test, protected test::EditorSession<TextEditor> {
  protected:
-  EditorTest() {
-    fs::create_directories(install / "bin");
-    settings.installDirectory = install.path().string();
-    settings.publishFolderPath = install.path().string();
-    settings.autosave = 0;
-    editor.start();
-  }
-
   std::string moviePath(const std::string& name) const { return (install / name).string(); }
-
-  test::TempDir install;
-  Model model;
-  Settings settings;
-  test::RecordingUi ui;
-  RandomSource random{1};
-  test::RecordingDesktop desktop;
-  TextEditor editor{{model, settings, ui, random}, desktop};
 };
 
 TEST_F(EditorTest, StartsOnTheDefaultMovieUntitled) {

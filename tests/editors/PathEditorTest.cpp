@@ -72,6 +72,30 @@ TEST(PathEditor, ClearBringsBackTheDefaults) {
   EXPECT_EQ(stationary.points[pathStart], (IntPoint{100, 100}));
 }
 
+TEST(PathEditor, UndoTakesBackOneWholeDragOrClearAndRedoBringsItAgain) {
+  PathEditor editor(PathKind::straight, "P", 320, 240);
+  const auto start = editor.points;
+  ASSERT_TRUE(editor.press(editor.toScreen(editor.points[pathEnd])));
+  for (int x = 100; x <= 160; x += 20) EXPECT_TRUE(editor.move({x, 120}));
+  editor.release();
+  const auto dragged = editor.points;
+  ASSERT_NE(dragged, start);
+  editor.clear();
+
+  EXPECT_TRUE(editor.undo());
+  EXPECT_EQ(editor.points, dragged);
+  EXPECT_TRUE(editor.undo());
+  EXPECT_EQ(editor.points, start);
+  EXPECT_FALSE(editor.undo());
+  EXPECT_TRUE(editor.redo());
+  EXPECT_EQ(editor.points, dragged);
+
+  // A new drag drops what could be redone.
+  ASSERT_TRUE(editor.press(editor.toScreen(editor.points[pathStart])));
+  editor.release();
+  EXPECT_FALSE(editor.redo());
+}
+
 class PathEditorOkTest : public ::testing::Test {
  protected:
   PathEditorOkTest() {

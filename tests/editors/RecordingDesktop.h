@@ -17,6 +17,7 @@ class RecordingDesktop : public EditorDesktop {
   std::vector<std::string> titles;
   int firstTabSelections = 0;
   int fieldShows = 0;
+  int recentFileChanges = 0;
   std::vector<PlayerRequest> previews;
   int publishDialogs = 0;
   std::vector<exporting::ExportSource> exports;
@@ -27,6 +28,7 @@ class RecordingDesktop : public EditorDesktop {
   void showTitle(const std::string& title) override { titles.push_back(title); }
   void selectFirstTab() override { ++firstTabSelections; }
   void showFields() override { ++fieldShows; }
+  void recentFilesChanged() override { ++recentFileChanges; }
   void playPreview(const PlayerRequest& request) override { previews.push_back(request); }
   void runPublishDialog(PublishDialog&) override { ++publishDialogs; }
   void runExportDialog(const exporting::ExportSource& source) override { exports.push_back(source); }

@@ -112,6 +112,12 @@ BrowserRun openInBrowser(const fs::path& package, const std::vector<int>& frames
   return run;
 }
 
+// The windows the page asked to open, as compact JSON: compilers disagree on
+// what a QJsonArray braced around one QJsonArray holds.
+std::string openedWindows(const BrowserRun& run) {
+  return QJsonDocument(run.report["opened"].toArray()).toJson(QJsonDocument::Compact).toStdString();
+}
+
 void expectSameFrames(const fs::path& swf, const BrowserRun& run, const std::vector<int>& frames) {
   for (const int frame : frames) {
     const QImage browser =
@@ -154,7 +160,7 @@ TEST(Html5Banner, SlideShowIsASmallZipThatShowsOurFramesAndOpensItsLinkAndStopsA
   EXPECT_EQ(state["ticks"].toInt(), std::lround(30 * player.frameRate()));
   EXPECT_EQ(state["frame"].toInt(), std::lround(30 * player.frameRate()) % player.frameCount() + 1);
   // The Slide Show places no button of its own: the banner as a whole is the link.
-  EXPECT_EQ(run.report["opened"].toArray(), (QJsonArray{QJsonArray{"http://www.example.com/", "_blank"}}));
+  EXPECT_EQ(openedWindows(run), R"([["http://www.example.com/","_blank"]])");
   EXPECT_NE(page.find("var clickTag = \"http://www.example.com/\";"), std::string::npos);
 
 }
@@ -169,7 +175,7 @@ TEST(Html5Banner, OtherMoviesShowOurFramesAndAButtonOpensClickTagInItsWindow) {
                                        {"--run", "40", "--click-tag", "https://ads.example.net/c?x=1", "--click", "175,88"});
   expectSameFrames(handMade, run, frames);
   EXPECT_TRUE(run.report["state"].toObject()["playing"].toBool());  // loops on without a time limit
-  EXPECT_EQ(run.report["opened"].toArray(), (QJsonArray{QJsonArray{"https://ads.example.net/c?x=1", "_blank"}}));
+  EXPECT_EQ(openedWindows(run), R"([["https://ads.example.net/c?x=1","_blank"]])");
   EXPECT_NE(test::readFileBytes(dir / "hand-made" / "index.html").find(std::string("var clickTag = \"") + landing + "\";"),
             std::string::npos);
 

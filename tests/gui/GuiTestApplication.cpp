@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ QApplication& guiTestApplication() {
   static char* argv[] = {name, nullptr};
   static QApplication* application = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Preferences (the recent files) go to a folder of the tests' own.
+    QStandardPaths::setTestModeEnabled(true);
     return new QApplication(argc, argv);
   }();
   return *application;

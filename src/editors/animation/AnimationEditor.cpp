@@ -56,18 +56,18 @@ void AnimationEditor::chooseBuiltInMovie(int entry) {
 }
 
 void AnimationEditor::chooseSelectionMethod(int method) {
-  vimbel::chooseSelectionMethod(session_, method);
+  recordWrites([&] { vimbel::chooseSelectionMethod(session_, method); });
   desktop().showFields();
   if (desktop().helpWindowOpen()) showImageHelp();
 }
 
 void AnimationEditor::chooseImageForBox(int box) {
-  vimbel::chooseImageForBox(session_, box);
+  recordWrites([&] { vimbel::chooseImageForBox(session_, box); });
   desktop().showFields();
 }
 
 void AnimationEditor::leaveImageBox(int box, const std::string& previous) {
-  vimbel::leaveImageBox(session_, box, previous);
+  recordWrites([&] { vimbel::leaveImageBox(session_, box, previous); });
 }
 
 // Passing through the boxes without a new size changes nothing.
@@ -76,12 +76,17 @@ void AnimationEditor::leaveSizeBox() {
 }
 
 bool AnimationEditor::leaveFrameRateBox(int frameRate) {
-  return frameRate == fields.frameRate || setAnimationFrameRate(session_, frameRate);
+  if (frameRate == fields.frameRate) return true;
+  bool set = false;
+  recordWrites([&] { set = setAnimationFrameRate(session_, frameRate); });
+  return set;
 }
 
 void AnimationEditor::leaveTimingBox() { updateAnimationDurations(model(), fields); }
 
-void AnimationEditor::chooseLoopsMode(int mode) { vimbel::chooseLoopsMode(session_, mode); }
+void AnimationEditor::chooseLoopsMode(int mode) {
+  recordWrites([&] { vimbel::chooseLoopsMode(session_, mode); });
+}
 
 bool AnimationEditor::chooseBackgroundColour() {
   markModified();

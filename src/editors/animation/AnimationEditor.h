@@ -67,6 +67,8 @@ class AnimationEditor : public Editor {
   void modelToDialog() override;
   void resetAfterNew() override;
   MovieSize& previousMovieSize() override { return fields.previousSize; }
+  std::any fieldsCopy() const override { return fields; }
+  void restoreFields(const std::any& copy) override { fields = std::any_cast<const AnimationDialog&>(copy); }
 
  private:
   void previewChecked(PreviewForm form);

@@ -31,6 +31,8 @@ struct BannerScreen {
   float hold = 0.0f;
   float cleared = 0.0f;
   float total = 0.0f;  // computed by updateScreenTotals
+
+  bool operator==(const BannerScreen&) const = default;
 };
 
 struct BannerDialog {
@@ -50,6 +52,8 @@ struct BannerDialog {
   const BannerScreen& screen(int number) const {
     return screens[static_cast<std::size_t>(number - 1)];
   }
+
+  bool operator==(const BannerDialog&) const = default;
 };
 
 }  // namespace vimbel

@@ -10,6 +10,7 @@
 #include "editors/banner/BannerModelToDialog.h"
 #include "editors/banner/BannerRecordNames.h"
 #include "editors/banner/BannerScreens.h"
+#include "editors/banner/BannerSizes.h"
 #include "editors/banner/BannerTextEffects.h"
 #include "editors/banner/BannerTiming.h"
 #include "model/Kinds.h"
@@ -22,7 +23,7 @@ BannerEditor::BannerEditor(const PreviewServices& services, EditorDesktop& deskt
 void BannerEditor::selectScreen(int screen) { showScreen(model(), fields, screen); }
 
 void BannerEditor::chooseTextEffect(int screen, int index) {
-  chooseBannerTextEffect(model(), fields, screen, index);
+  recordWrites([&] { chooseBannerTextEffect(model(), fields, screen, index); });
 }
 
 void BannerEditor::leaveTimingBox() {
@@ -32,17 +33,32 @@ void BannerEditor::leaveTimingBox() {
 
 void BannerEditor::leaveSizeBox() { resizeMovie(fields.width, fields.height); }
 
+void BannerEditor::chooseSize(int index) {
+  if (index < 0 || index >= static_cast<int>(bannerSizes.size())) return;
+  fields.width = bannerSizes[static_cast<std::size_t>(index)].width;
+  fields.height = bannerSizes[static_cast<std::size_t>(index)].height;
+  leaveSizeBox();
+  desktop().showFields();
+}
+
 bool BannerEditor::chooseImage(int screen) {
-  return chooseBannerImage(model(), fields, screen, services().ui,
-                           services().settings.imageFolder);
+  bool chosen = false;
+  recordWrites([&] {
+    chosen = chooseBannerImage(model(), fields, screen, services().ui, services().settings.imageFolder);
+  });
+  return chosen;
 }
 
 bool BannerEditor::chooseScreenColour() {
-  return vimbel::chooseScreenColour(model(), fields, services().ui);
+  bool chosen = false;
+  recordWrites([&] { chosen = vimbel::chooseScreenColour(model(), fields, services().ui); });
+  return chosen;
 }
 
 bool BannerEditor::chooseMovieBackground() {
-  return vimbel::chooseMovieBackground(model(), fields, services().ui);
+  bool chosen = false;
+  recordWrites([&] { chosen = vimbel::chooseMovieBackground(model(), fields, services().ui); });
+  return chosen;
 }
 
 ObjectRecord* BannerEditor::beginTextEdit(int screen) {

@@ -29,6 +29,9 @@ class BannerEditor : public Editor {
   void leaveTimingBox();
   // Leaving the Width or Height box, with the values the boxes hold.
   void leaveSizeBox();
+  // A common ad size chosen (an index into bannerSizes): the movie is
+  // resized to it as by the boxes.
+  void chooseSize(int index);
   // The image button of a screen; true when the screen took a picture.
   bool chooseImage(int screen);
   // The colour swatches: the current screen's (written into its scene at
@@ -57,6 +60,8 @@ class BannerEditor : public Editor {
   // edits since the last Preview or Save would be left out of the movie.
   bool copiesBeforePublish() const override { return true; }
   MovieSize& previousMovieSize() override { return fields.previousSize; }
+  std::any fieldsCopy() const override { return fields; }
+  void restoreFields(const std::any& copy) override { fields = std::any_cast<const BannerDialog&>(copy); }
 };
 
 }  // namespace vimbel

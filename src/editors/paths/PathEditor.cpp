@@ -93,6 +93,7 @@ bool PathEditor::press(IntPoint screen) {
     const int role = order[pointCount() - 1][i];
     if (!hits(role, screen)) continue;
     dragged_ = role;
+    keepForUndo();
     points[static_cast<std::size_t>(role)] = toMovie(screen);
     return true;
   }
@@ -107,7 +108,32 @@ bool PathEditor::move(IntPoint screen) {
 
 void PathEditor::release() { dragged_.reset(); }
 
+void PathEditor::keepForUndo() {
+  undoPoints_.push_back(points);
+  redoPoints_.clear();
+}
+
+namespace {
+
+// Undo and Redo: the points last kept in one list come back, and the points
+// they replace go to the other.
+bool bringBack(std::vector<std::array<IntPoint, 3>>& from, std::vector<std::array<IntPoint, 3>>& to,
+               std::array<IntPoint, 3>& points) {
+  if (from.empty()) return false;
+  to.push_back(points);
+  points = from.back();
+  from.pop_back();
+  return true;
+}
+
+}  // namespace
+
+bool PathEditor::undo() { return bringBack(undoPoints_, redoPoints_, points); }
+
+bool PathEditor::redo() { return bringBack(redoPoints_, undoPoints_, points); }
+
 void PathEditor::clear() {
+  keepForUndo();
   if (kind_ == PathKind::stationary)
     points[pathStart] = clearedStationaryPoint;
   else

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editors/paths/PathKind.h"
 
@@ -78,18 +79,26 @@ class PathEditor {
 
   // The Clear button.
   void clear();
+  // Takes back the last drag (from press to release) or Clear, and brings it
+  // again; true when the points changed.
+  bool undo();
+  bool redo();
   // The OK button: writes the kind and the points to every effect named
   // pathName and marks the movie changed. False when no effect has that name.
   bool ok(Model& model) const;
 
  private:
   bool hits(int role, IntPoint screen) const;
+  // The points as they are now become what Undo goes back to.
+  void keepForUndo();
 
   PathKind kind_;
   std::string pathName_;
   int movieWidth_;
   int movieHeight_;
   std::optional<int> dragged_;
+  std::vector<std::array<IntPoint, 3>> undoPoints_;
+  std::vector<std::array<IntPoint, 3>> redoPoints_;
 };
 
 // Whether a screen point lies strictly inside a rectangle.

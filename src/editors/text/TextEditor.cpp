@@ -32,6 +32,8 @@ void TextEditor::applyTextEffect(int index) {
   desktop().showTitle(untitledEditorTitle(kind()));
   desktop().showFields();
   dialogToModel();
+  // A built-in effect is a movie of its own, as after New.
+  startHistory();
 }
 
 void TextEditor::showTextHelp() {

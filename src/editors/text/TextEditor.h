@@ -54,6 +54,8 @@ class TextEditor : public Editor {
   void resetAfterNew() override;
   bool copiesBeforePublish() const override { return true; }
   MovieSize& previousMovieSize() override { return fields.previousSize; }
+  std::any fieldsCopy() const override { return fields; }
+  void restoreFields(const std::any& copy) override { fields = std::any_cast<const TextDialogFields&>(copy); }
 
  private:
   bool chooseColourField(RgbColour& colour);

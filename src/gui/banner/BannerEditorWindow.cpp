@@ -1,6 +1,7 @@
 #include "gui/banner/BannerEditorWindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "editors/banner/BannerDocument.h"
 #include "editors/banner/BannerImage.h"
+#include "editors/banner/BannerSizes.h"
 #include "editors/banner/BannerTextEffects.h"
 #include "editors/banner/BannerTransitions.h"
 #include "gui/Artwork.h"
@@ -117,11 +119,25 @@ QWidget* BannerEditorWindow::buildMovieSettings() {
   auto* row = new QHBoxLayout(group);
   QLineEdit* width = wholeBox(QStringLiteral("Width"), fields.width);
   QLineEdit* height = wholeBox(QStringLiteral("Height"), fields.height);
+  auto* sizes = new QComboBox;
+  sizes->setAccessibleName(QStringLiteral("Ad size"));
+  sizes->setToolTip(QStringLiteral("Common ad sizes"));
+  sizes->addItem(QStringLiteral("Own size"));
+  for (const BannerSize& size : bannerSizes) sizes->addItem(QString::fromStdString(bannerSizeLabel(size)));
+  connect(sizes, &QComboBox::activated, this, [this](int entry) {
+    bindings().readAll();
+    editor_.chooseSize(entry - 1);
+  });
+  const auto showSize = [this, sizes] {
+    sizes->setCurrentIndex(bannerSizeIndex(editor_.fields.width, editor_.fields.height) + 1);
+  };
+  bindings().custom([] {}, showSize);
   for (QLineEdit* box : {width, height}) {
     box->setMaximumWidth(56);
-    connect(box, &QLineEdit::editingFinished, this, [this] {
+    connect(box, &QLineEdit::editingFinished, this, [this, showSize] {
       bindings().readAll();
       editor_.leaveSizeBox();
+      showSize();
     });
   }
   QLineEdit* rate = wholeBox(QStringLiteral("Frames per second"), fields.frameRate);
@@ -133,6 +149,7 @@ QWidget* BannerEditorWindow::buildMovieSettings() {
   row->addWidget(width);
   row->addWidget(labelFor(QStringLiteral("Hei&ght"), height));
   row->addWidget(height);
+  row->addWidget(sizes);
   row->addWidget(labelFor(QStringLiteral("Frames per secon&d"), rate));
   row->addWidget(rate);
   row->addSpacing(8);
@@ -307,9 +324,11 @@ void BannerEditorWindow::editText(int screen) {
   const ObjectRecord* object = editor_.beginTextEdit(screen);
   if (object == nullptr) return;
   const PreviewServices& services = launcher().services();
-  TextPropertiesWindow dialog(*object, services.model, services.ui, editor_.fields.screenColour, this);
-  dialog.exec();
-  editor_.endTextEdit(screen, dialog.resultText());
+  editor_.recordWrites([&] {
+    TextPropertiesWindow dialog(*object, services.model, services.ui, editor_.fields.screenColour, this);
+    dialog.exec();
+    editor_.endTextEdit(screen, dialog.resultText());
+  });
   showFields();
 }
 

@@ -59,7 +59,7 @@ TextPropertiesWindow::TextPropertiesWindow(const ObjectRecord& object, Model& mo
                                            RgbColour sampleBackground, QWidget* parent)
     : QDialog(parent), model_(model), ui_(ui), sampleBackground_(sampleBackground),
       fields_(textPropertiesOf(object)), openedText_(fields_.text), fonts_(textFontList(defaultFontService())),
-      bindings_(ui, [] {}) {
+      bindings_(ui, [](const std::string&) {}) {
   setWindowTitle(QStringLiteral("Text Properties"));
   sampleTimer_.setSingleShot(true);
   sampleTimer_.setInterval(sampleDelayMs);

@@ -61,7 +61,7 @@ QWidget* TextEditorWindow::buildTextArea() {
   textBox_->setAccessibleName(QStringLiteral("Text Entry"));
   connect(textBox_, &QPlainTextEdit::textChanged, this, [this] {
     if (showingFields()) return;
-    editor_.markModified();
+    editor_.markModified("typing Text Entry");
     editor_.fields.text = textToModel(textBox_->toPlainText(), charSetOfField(editor_.fields.fontCharSet));
     restartSample();
   });
@@ -111,7 +111,7 @@ QWidget* TextEditorWindow::buildTextArea() {
     editor_.fields.fontSize = sizeList_->currentText().toStdString();
     restartSample();
   });
-  connect(sizeList_->lineEdit(), &QLineEdit::textEdited, this, [this] { editor_.markModified(); });
+  connect(sizeList_->lineEdit(), &QLineEdit::textEdited, this, [this] { editor_.markModified("typing Size"); });
   bindings().custom([this] { editor_.fields.fontSize = sizeList_->currentText().toStdString(); },
                     [this] { sizeList_->setCurrentText(QString::fromStdString(editor_.fields.fontSize)); });
 
