@@ -7,6 +7,7 @@
 #include "compiler/CompileOrder.h"
 #include "compiler/DepthAllocation.h"
 #include "compiler/ObjectDefinitions.h"
+#include "compiler/ResetRunState.h"
 #include "compiler/SceneFrames.h"
 #include "compiler/Timeline.h"
 #include "swf/SwfFrameTags.h"
@@ -36,6 +37,7 @@ bool prepareMovie(CompileContext& context, std::string_view movieName) {
   // Every movie numbers its characters from 1, also after a compile that was
   // never written out.
   resetCharacterIds();
+  resetRunState(context.model);
   prepareCompileOrder(context, movieName);
   if (context.movie == nullptr) return false;
   if (context.settings.autosave && context.mode == previewMode) context.settings.autosave(context.model);

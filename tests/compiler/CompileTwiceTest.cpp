@@ -13,13 +13,18 @@ namespace vimbel::test {
 namespace {
 
 // What a compile works out lives with the compile: compiling the same model
-// again gives the same bytes, and the model saved after the compiles is the
-// model saved before them.
+// again gives the same bytes, and the model saved after a compile is the model
+// saved before it. The one exception is a clone effect's random offsets, drawn
+// at its first compile and saved with the movie from then on.
 TEST(CompileTwice, SameBytesAndTheModelLeftAsItWas) {
   const std::filesystem::path movies =
       std::filesystem::path(VIMBEL_SOURCE_DIR) / "data" / "Resources" / "Tavro Movies";
   TempDir dir;
-  for (const char* file : {"a-caveman.tv1", "a-wakebrd.tv1", "b-slides.tv2"}) {
+  const struct {
+    const char* file;
+    bool drawsCloneOffsets;
+  } cases[] = {{"a-caveman.tv1", false}, {"a-wakebrd.tv1", false}, {"b-slides.tv2", true}};
+  for (const auto& [file, drawsCloneOffsets] : cases) {
     Model model;
     RecordingUi ui;
     RandomSource random{1};
@@ -40,9 +45,11 @@ TEST(CompileTwice, SameBytesAndTheModelLeftAsItWas) {
 
     const std::string before = saved("before.tvr");
     const std::string first = compileTo("first");
+    const std::string afterFirst = saved("after-first.tvr");
     const std::string second = compileTo("second");
     EXPECT_EQ(second, first) << file;
-    EXPECT_EQ(saved("after.tvr"), before) << file;
+    EXPECT_EQ(saved("after-second.tvr"), afterFirst) << file;
+    EXPECT_EQ(afterFirst == before, !drawsCloneOffsets) << file;
   }
 }
 

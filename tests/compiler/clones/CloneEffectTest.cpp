@@ -120,7 +120,7 @@ class CloneEffectTest : public ::testing::Test {
 
 TEST_F(CloneEffectTest, EachPieceFollowsOneDelayLaterThanTheOneBefore) {
   compile();
-  ASSERT_EQ(text->pieceCount, 4);
+  ASSERT_EQ(textEntry().pieceCount, 4);
   const int first = firstMove(0);
   ASSERT_GT(first, 0);
   for (int i = 1; i < 4; ++i) EXPECT_EQ(firstMove(i), first + i) << "piece " << i;
