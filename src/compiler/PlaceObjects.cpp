@@ -5,6 +5,7 @@
 #include "compiler/DisplayList.h"
 #include "compiler/EffectEvaluator.h"
 #include "compiler/ImageSequencePlayer.h"
+#include "compiler/clones/CloneSetUp.h"
 #include "compiler/clones/EvaluateClones.h"
 #include "model/Kinds.h"
 
@@ -103,14 +104,7 @@ void followObject(ObjectRun& entry) {
   const int count = std::clamp(entry.pieceCount, 0, maxPieces);
   for (int i = 0; i < count; ++i) {
     ClonePiece& piece = entry.clonePieces[i];
-    piece.x = entry.x;
-    piece.y = entry.y;
-    piece.scaleX = entry.scaleX;
-    piece.scaleY = entry.scaleY;
-    piece.rotate0 = entry.rotate0;
-    piece.rotate1 = entry.rotate1;
-    piece.scaleFactorX = entry.scaleFactorX;
-    piece.scaleFactorY = entry.scaleFactorY;
+    putPieceOnObject(piece, entry);
     piece.red = entry.redMult;
     piece.green = entry.greenMult;
     piece.blue = entry.blueMult;

@@ -136,21 +136,22 @@ float randomUnit(RandomSource& random) {
   return static_cast<float>(random.next()) / static_cast<float>(RandomSource::maxValue);
 }
 
+void putPieceOnObject(ClonePiece& piece, const ObjectRun& entry) {
+  piece.x = entry.x;
+  piece.y = entry.y;
+  piece.scaleFactorX = entry.scaleFactorX;
+  piece.scaleFactorY = entry.scaleFactorY;
+  piece.scaleX = entry.scaleX;
+  piece.scaleY = entry.scaleY;
+  piece.rotate0 = entry.rotate0;
+  piece.rotate1 = entry.rotate1;
+}
+
 void setUpClones(CompileContext& context, EffectRecord& effect, ObjectEntry& entry, int frameOffset,
                  int pieceCount) {
   entry.cloneSetUp = 1;
   entry.cloneStartFrame = frameOffset;
-  for (int i = 0; i < pieceCount; ++i) {
-    ClonePiece& piece = entry.clonePieces[i];
-    piece.x = entry.x;
-    piece.y = entry.y;
-    piece.scaleFactorX = entry.scaleFactorX;
-    piece.scaleFactorY = entry.scaleFactorY;
-    piece.scaleX = entry.scaleX;
-    piece.scaleY = entry.scaleY;
-    piece.rotate0 = entry.rotate0;
-    piece.rotate1 = entry.rotate1;
-  }
+  for (int i = 0; i < pieceCount; ++i) putPieceOnObject(entry.clonePieces[i], entry);
   // The drawn flag is part of the effect as saved; the editors clear it when
   // they set the effect anew.
   int& drawn = effect.cloneExtras[randomDrawnWord];

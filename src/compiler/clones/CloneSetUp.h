@@ -11,6 +11,9 @@ namespace vimbel {
 // The effect word that says the random offsets have been drawn.
 inline constexpr int randomDrawnWord = 0;
 
+// The piece stands where the object stands, at its scale and rotation.
+void putPieceOnObject(ClonePiece& piece, const ObjectRun& entry);
+
 void setUpClones(CompileContext& context, EffectRecord& effect, ObjectEntry& entry, int frameOffset,
                  int pieceCount);
 
