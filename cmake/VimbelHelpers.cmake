@@ -11,8 +11,11 @@ if(VIMBEL_WERROR)
 endif()
 
 if(VIMBEL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # float-cast-overflow is named on its own: not every compiler counts a NaN or
+  # an out-of-range float turned into an integer as part of "undefined".
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 # The fuzz targets live in the sanitizer build, so one build serves both; the
 # coverage hooks cost the tests little.
