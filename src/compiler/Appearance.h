@@ -6,6 +6,7 @@
 
 #include "compiler/CompileContext.h"
 #include "compiler/MatrixTerms.h"
+#include "model/FileValueBounds.h"
 
 namespace vimbel {
 
@@ -17,7 +18,7 @@ struct Appearance {
 };
 
 // Alpha multiplier for an opacity in percent (integer arithmetic, truncating).
-inline int alphaFor(int percent) { return percent * 255 / 100; }
+inline int alphaFor(int percent) { return boundedPercent(percent) * 255 / 100; }
 
 // Whether a move is worth a tag: the position changed by a pixel or more, or
 // any matrix term or colour value changed.

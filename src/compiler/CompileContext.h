@@ -12,6 +12,7 @@
 #include "compiler/MovieRun.h"
 #include "compiler/objects/FontCache.h"
 #include "compiler/objects/ShapeCache.h"
+#include "model/FileValueBounds.h"
 #include "model/Model.h"
 #include "platform/RandomSource.h"
 #include "platform/Ui.h"
@@ -46,6 +47,9 @@ class CompileContext {
   // The movie's frame rate as the compile uses it: 1..255, the range of the
   // SWF header, so that a damaged movie file cannot divide by zero.
   int frameRate() const;
+  // The movie's size in pixels, within the bounds of a value read from a file.
+  int movieWidth() const { return boundedPixels(movie->width); }
+  int movieHeight() const { return boundedPixels(movie->height); }
   bool includeInactive() const { return movie != nullptr && movie->includeInactive == 1; }
   // Whether a record with this active flag takes part in the compile.
   bool takesPart(int active) const { return active == 1 || includeInactive(); }

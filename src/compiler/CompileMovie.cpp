@@ -1,9 +1,5 @@
 #include "compiler/CompileMovie.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "compiler/CompileOrder.h"
 #include "compiler/DepthAllocation.h"
 #include "compiler/ObjectDefinitions.h"
@@ -22,13 +18,6 @@ void startSwfMovie(CompileContext& context) {
   if (movie.protect == 1) context.addTag(std::make_unique<SwfProtect>());
   context.addTag(std::make_unique<SwfSetBackgroundColor>(
       SwfColor(movie.backgroundRed, movie.backgroundGreen, movie.backgroundBlue)));
-}
-
-// Movie sizes in twips; a damaged movie file's size must not overflow.
-std::int32_t twipsOf(int pixels) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      std::int64_t{pixels} * 20, std::numeric_limits<std::int32_t>::min(),
-      std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -73,8 +62,7 @@ bool compileMovie(Model& model, const CompileSettings& settings, Ui& ui, RandomS
 }
 
 bool writeMovie(const CompileContext& context) {
-  const MovieRecord& movie = *context.movie;
-  return context.swf.writeFile(outputPath(context), twipsOf(movie.width), twipsOf(movie.height),
+  return context.swf.writeFile(outputPath(context), context.movieWidth() * 20, context.movieHeight() * 20,
                                context.frameRate());
 }
 

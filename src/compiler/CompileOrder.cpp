@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/FileValueBounds.h"
 #include "model/Kinds.h"
 
 namespace vimbel {
@@ -78,7 +79,7 @@ void rebuildLists(Model& model, std::string_view movieName, SceneRecord* overlay
 float normalScenesSeconds(CompileContext& context) {
   float total = 0.0f;
   for (SceneEntry& entry : context.index.scenes()) {
-    if (isNormal(*entry.scene)) total += entry.scene->duration + entry.scene->transitionTime;
+    if (isNormal(*entry.scene)) total += sceneSeconds(*entry.scene) + transitionSeconds(*entry.scene);
   }
   return total;
 }
@@ -88,11 +89,11 @@ void timeScene(CompileContext& context, SceneEntry& entry, const SceneEntry* pre
   if (isNormal(scene)) {
     entry.startTime =
         previous == nullptr || previous->scene->isOverlay == 1 ? 0.0f : previous->endTime;
-    entry.endTime = entry.startTime + scene.transitionTime + scene.duration;
+    entry.endTime = entry.startTime + transitionSeconds(scene) + sceneSeconds(scene);
   } else if (scene.isOverlay == 0) {
     const SceneEntry* parent = context.index.sceneNamed(scene.parentSceneName);
     entry.startTime = parent == nullptr ? 0.0f : parent->startTime;
-    entry.endTime = entry.startTime + scene.duration;
+    entry.endTime = entry.startTime + sceneSeconds(scene);
   } else {
     entry.startTime = 0.0f;
     entry.endTime = context.run.totalSeconds;
@@ -105,7 +106,7 @@ bool timeEffect(CompileContext& context, const SceneEntry& scene, EffectRecord& 
   for (EventRecord* event : events) {
     effect.repeatCount = std::max(effect.repeatCount, 1);
     if (event->trigger == 2) {
-      effect.startTime = scene.startTime + scene.scene->transitionTime + event->startTime;
+      effect.startTime = scene.startTime + transitionSeconds(*scene.scene) + event->startTime;
       if (effect.effectKind == EffectKind::hide && effect.hideToSceneEnd == 1) {
         effect.endTime = scene.endTime;
         effect.duration = effect.endTime - effect.startTime +
@@ -120,7 +121,7 @@ bool timeEffect(CompileContext& context, const SceneEntry& scene, EffectRecord& 
 }
 
 void timeObject(CompileContext& context, const SceneEntry& scene, ObjectEntry& entry) {
-  const float sceneBegins = scene.startTime + scene.scene->transitionTime;
+  const float sceneBegins = scene.startTime + transitionSeconds(*scene.scene);
   if (entry.effects.empty()) {
     entry.firstEffectTime = entry.lastEffectTime = sceneBegins;
     return;
@@ -143,7 +144,7 @@ void timeEverything(CompileContext& context) {
   for (SceneEntry& entry : context.index.scenes()) {
     timeScene(context, entry, previous);
     for (ActionRecord* action : entry.actions)
-      action->time = entry.startTime + entry.scene->transitionTime + action->delay;
+      action->time = entry.startTime + transitionSeconds(*entry.scene) + action->delay;
     for (ObjectEntry* object : entry.objects) timeObject(context, entry, *object);
     previous = &entry;
   }

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "compiler/Easing.h"
-#include "model/Kinds.h"
 #include "compiler/Truncate.h"
+#include "model/FileValueBounds.h"
+#include "model/Kinds.h"
 
 namespace vimbel {
 
@@ -96,7 +97,7 @@ void setUpPath(EffectRecord& effect, ObjectRun& entry, int frameRate, PathState&
   path.endMark = std::max(0, secondsToFrames(frameRate, effect.points[0].time));
   path.step = path.endMark;
   for (int i = 0; i < pathPointCount; ++i)
-    path.points[i] = {truncToInt(effect.points[i].x), truncToInt(effect.points[i].y)};
+    path.points[i] = {boundedPixels(truncToInt(effect.points[i].x)), boundedPixels(truncToInt(effect.points[i].y))};
   entry.x = static_cast<float>(path.points[0].x);
   entry.y = static_cast<float>(path.points[0].y);
 }

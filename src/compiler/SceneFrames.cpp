@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "compiler/DisplayList.h"
 #include "compiler/DepthAllocation.h"
+#include "compiler/DisplayList.h"
 #include "compiler/FireEvents.h"
 #include "compiler/PlaceObjects.h"
 #include "compiler/Timeline.h"
@@ -11,6 +11,7 @@
 #include "compiler/links/EmitActions.h"
 #include "compiler/scene/SceneWorkers.h"
 #include "compiler/scene/TransitionPieces.h"
+#include "model/FileValueBounds.h"
 #include "model/Kinds.h"
 #include "swf/SwfFrameTags.h"
 
@@ -92,7 +93,7 @@ void compileScene(CompileContext& context, SceneEntry& scene) {
   if (scene.previous != nullptr) finishPreviousScene(context, *scene.previous);
   if (context.editorKind == EditorKind::animation && scene.endFrame > 1) scene.endFrame -= 1;
   drawOwnFrames(context, scene);
-  context.run.timeCursor += scene.scene->duration;
+  context.run.timeCursor += sceneSeconds(*scene.scene);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "compiler/Timeline.h"
 
 #include "compiler/Truncate.h"
+#include "model/FileValueBounds.h"
 
 namespace vimbel {
 
@@ -31,9 +32,9 @@ void timeSceneOnClock(CompileContext& context, SceneEntry& entry) {
   const SceneRecord& scene = *entry.scene;
   MovieRun& run = context.run;
   const int rate = context.frameRate();
-  run.timeCursor += scene.transitionTime;
+  run.timeCursor += transitionSeconds(scene);
   entry.startTime = run.timeCursor;
-  entry.endTime = entry.startTime + scene.duration;
+  entry.endTime = entry.startTime + sceneSeconds(scene);
   entry.startFrame = secondsToFrames(rate, entry.startTime);
   entry.endFrame = secondsToFrames(rate, entry.endTime);
 }
@@ -44,7 +45,7 @@ void layOutTimeline(CompileContext& context) {
     const SceneRecord& scene = *entry.scene;
     if (isNormalScene(scene)) {
       timeSceneOnClock(context, entry);
-      run.timeCursor += scene.duration;
+      run.timeCursor += sceneSeconds(scene);
     }
     if (scene.isOverlay == 1 && context.takesPart(scene.active)) entry.state = running;
   }

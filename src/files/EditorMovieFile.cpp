@@ -2,6 +2,7 @@
 
 #include "files/MovieFile.h"
 #include "files/MovieFileDialogs.h"
+#include "files/MovieFileLimits.h"
 #include "files/RecordTags.h"
 #include "files/Relink.h"
 #include "model/Kinds.h"
@@ -115,6 +116,10 @@ EditorMovie loadEditorMovie(const std::string& path, DamagedMovieFile damaged, M
   const std::optional<std::string> bytes = readMovieFileBytes(path);
   if (!bytes) {
     ui.error("The movie file " + path + " could not be read.");
+    return {};
+  }
+  if (const auto kind = recordKindOverLimit(*bytes)) {
+    ui.error(tooManyRecordsText(path, *kind));
     return {};
   }
   EditorMovie loaded;

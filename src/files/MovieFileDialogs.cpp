@@ -6,6 +6,7 @@
 #include "files/BuiltInMovies.h"
 #include "files/MovieFile.h"
 #include "files/MovieFileDamage.h"
+#include "files/MovieFileLimits.h"
 #include "files/RecordTags.h"
 #include "model/Names.h"
 
@@ -100,6 +101,10 @@ MovieRecord* openMovie(int editorKind, Model& model, Ui& ui, RandomSource& rando
   const auto bytes = acceptedMovieBytes(*path, editorKind);
   if (!bytes) {
     ui.notice("File doesn't exist or wrong file type");
+    return nullptr;
+  }
+  if (const auto kind = recordKindOverLimit(*bytes)) {
+    ui.notice(tooManyRecordsText(*path, *kind));
     return nullptr;
   }
   model.clear();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/MovieFileLimits.h"
 #include "files/TagRows.h"
 #include "files/TaggedInput.h"
 
@@ -22,14 +23,16 @@ struct TagRange {
 
 // start(name) creates a record and returns it (or null); apply(record, rows)
 // runs the kind's rows with a TagReader. Returns the record created last.
+// Records past the limit of their kind are read and dropped.
 template <class Record, class Start, class Apply>
 Record* readTaggedRecords(std::string_view bytes, TagRange range, Start start, Apply apply) {
   TaggedInput input(bytes);
   Record* current = nullptr;
+  int started = 0;
   while (const auto value = input.next()) {
     if (!range.contains(value->tag)) continue;
     if (value->tag == range.first) {
-      if (value->isText()) current = start(value->text);
+      if (value->isText()) current = ++started <= maxRecordsOfAKind ? start(value->text) : nullptr;
       continue;
     }
     if (current == nullptr) continue;  // before the first start tag: read and dropped

@@ -12,6 +12,7 @@
 #include "model/ButtonAction.h"
 #include "model/ButtonBlock.h"
 #include "model/ObjectLook.h"
+#include "model/OnDemandArray.h"
 #include "model/Record.h"
 
 namespace vimbel {
@@ -97,7 +98,7 @@ class ObjectRecord : public Record {
   // Image sequence (kind 16).
   int sequenceSource = 0;  // 0 files chosen one by one, 1 a numbered group
   int imageCount = 0;
-  std::array<std::string, maxSequenceImages> imageFiles;
+  OnDemandArray<std::string, maxSequenceImages> imageFiles;
   std::array<float, maxSequenceImages> imageTimes{};  // seconds per image
   std::string firstImageFile;
   std::string lastImageFile;
@@ -107,7 +108,7 @@ class ObjectRecord : public Record {
   int loopCount = 0;
 
   // Saved per-clone values: cloneValues[k][i] for clone i.
-  std::array<std::array<float, maxPieces>, cloneValueArrays> cloneValues{};
+  OnDemandArray<std::array<float, maxPieces>, cloneValueArrays> cloneValues;
 };
 
 }  // namespace vimbel

@@ -1,8 +1,12 @@
 #include "preview/PlayerLayout.h"
 
+#include "model/FileValueBounds.h"
+
 namespace vimbel {
 
 PlayerLayout playerLayout(int movieWidth, int movieHeight) {
+  movieWidth = boundedPixels(movieWidth);
+  movieHeight = boundedPixels(movieHeight);
   // Narrow movies still leave the whole row of buttons visible.
   PlayerLayout layout;
   layout.windowWidth = movieWidth > 239 ? movieWidth + 25 : 265;

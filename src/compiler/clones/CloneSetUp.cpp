@@ -41,8 +41,8 @@ PointF objectSize(const ObjectEntry& entry) {
 // frame, beyond the left or right edge or beyond the top or bottom, as an
 // offset from the entry.object->
 PointF randomEdgeOffset(CompileContext& context, const ObjectEntry& entry) {
-  const auto width = static_cast<float>(context.movie->width);
-  const auto height = static_cast<float>(context.movie->height);
+  const auto width = static_cast<float>(context.movieWidth());
+  const auto height = static_cast<float>(context.movieHeight());
   const float px = randomUnit(context.random) * width;
   const float py = randomUnit(context.random) * height;
   const bool sideways = randomUnit(context.random) >= 0.5f;

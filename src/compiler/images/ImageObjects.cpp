@@ -31,11 +31,12 @@ int addShape(CompileContext& context, std::unique_ptr<SwfShape> shape) {
 }
 
 RgbaPercent fillOf(const ColourSet& colours) {
-  return {colours.fillRed, colours.fillGreen, colours.fillBlue, colours.fillOpacity};
+  return {colours.fillRed, colours.fillGreen, colours.fillBlue, boundedPercent(colours.fillOpacity)};
 }
 
 RgbaPercent outlineOf(const ColourSet& colours) {
-  return {colours.outlineRed, colours.outlineGreen, colours.outlineBlue, colours.outlineOpacity};
+  return {colours.outlineRed, colours.outlineGreen, colours.outlineBlue,
+          boundedPercent(colours.outlineOpacity)};
 }
 
 PictureOptions pictureOf(const CompileContext& context, const ObjectLook& look, int imageType) {
@@ -60,8 +61,8 @@ std::optional<FigureKind> figureKindOf(int kind) {
 
 int defineClipArt(CompileContext& context, ObjectRecord& object, const std::string& path,
                   int slot) {
-  const int w = context.movie->width;
-  const int h = context.movie->height;
+  const int w = context.movieWidth();
+  const int h = context.movieHeight();
   ClipArtStyleState styles;
   if (std::unique_ptr<SwfShape> shape = readClipArt(object, path, styles, slot, w, h)) {
     return addShape(context, std::move(shape));
@@ -76,17 +77,17 @@ int defineClipArt(CompileContext& context, ObjectRecord& object, const std::stri
 int defineLine(CompileContext& context, const ColourSet& colours, int width, int height) {
   LineRequest line;
   line.colour = outlineOf(colours);
-  line.width = colours.outlineWidth;
-  line.x2 = width;
-  line.y2 = height;
-  line.movieWidth = context.movie->width;
-  line.movieHeight = context.movie->height;
+  line.width = boundedPixels(colours.outlineWidth);
+  line.x2 = boundedPixels(width);
+  line.y2 = boundedPixels(height);
+  line.movieWidth = context.movieWidth();
+  line.movieHeight = context.movieHeight();
   return addShape(context, buildLine(line));
 }
 
 int sequenceImageShape(CompileContext& context, ObjectRecord& object, const std::string& file) {
-  const int w = context.movie->width;
-  const int h = context.movie->height;
+  const int w = context.movieWidth();
+  const int h = context.movieHeight();
   const std::string path = resolveImagePath(context.settings.installDirectory, file);
   if (object.imageType == PictureType::clipArt) {
     ClipArtStyleState styles;
@@ -107,7 +108,7 @@ int sequenceImageShape(CompileContext& context, ObjectRecord& object, const std:
                                object.looks[0].imageParams};
   if (const std::optional<AddedPicture> added = addPicture(context.swf, context.ui, picture)) {
     return addShape(context, pictureRectangleShape(*added, outlineOf(colours),
-                                                   colours.outlineWidth, w, h));
+                                                   boundedPixels(colours.outlineWidth), w, h));
   }
   context.ui.notice("Could not read an image file \"" + path +
                     "\".\nSubstituted a solid black rectangle.");
@@ -135,10 +136,8 @@ std::vector<SequenceFile> sequenceFiles(const CompileContext& context, const Obj
 void defineImageSequence(CompileContext& context, ObjectEntry& entry) {
   const ObjectRecord& object = *entry.object;
   entry.sequenceImages.clear();
-  const bool readable = object.imageType == PictureType::jpeg ||
-                        object.imageType == PictureType::gif ||
-                        object.imageType == PictureType::clipArt;
-  if (!readable) return;
+  // Files of a type the movie cannot hold get the unreadable picture's notice
+  // and substitute each, rather than the object going missing without a word.
   entry.depth2 = entry.depth;
   for (const SequenceFile& file : sequenceFiles(context, object)) {
     SequenceImage image;
@@ -160,15 +159,15 @@ bool isImageObjectKind(int kind) {
 FigureRequest figureRequestOf(const CompileContext& context, const ObjectLook& look,
                               const ColourSet& colours, int width, int height, int imageType) {
   FigureRequest request;
-  request.width = width;
-  request.height = height;
+  request.width = boundedPixels(width);
+  request.height = boundedPixels(height);
   request.fill = fillOf(colours);
   request.line = outlineOf(colours);
-  request.lineWidth = colours.outlineWidth;
+  request.lineWidth = boundedPixels(colours.outlineWidth);
   request.fillKind = look.fillKind;
   request.gradientKind = static_cast<GradientKind>(std::clamp(look.gradientMode, 2, 4));
-  request.gradientCentreX = look.gradientCentreX;
-  request.gradientCentreY = look.gradientCentreY;
+  request.gradientCentreX = boundedPercent(look.gradientCentreX);
+  request.gradientCentreY = boundedPercent(look.gradientCentreY);
   for (std::size_t i = 0; i < request.gradientSlots.size(); ++i) {
     const auto& colour = look.gradientSlotColour[i];
     request.gradientSlots[i] = {look.gradientSlotOn[i] != 0, look.gradientSlotStep[i], colour[0],
@@ -179,8 +178,8 @@ FigureRequest figureRequestOf(const CompileContext& context, const ObjectLook& l
   // Corner size in percent; beyond half the sides would run backwards.
   request.cornerSize = std::clamp(look.lookSetting3, 0, 50);
   request.polygonCode = look.kind;
-  request.movieWidth = context.movie->width;
-  request.movieHeight = context.movie->height;
+  request.movieWidth = context.movieWidth();
+  request.movieHeight = context.movieHeight();
   return request;
 }
 
@@ -200,8 +199,8 @@ int defineLookShape(CompileContext& context, ObjectRecord& object, const ObjectL
   request.objectName = object.name;
   request.line = outlineOf(colours);
   request.lineWidth = colours.outlineWidth;
-  request.movieWidth = context.movie->width;
-  request.movieHeight = context.movie->height;
+  request.movieWidth = context.movieWidth();
+  request.movieHeight = context.movieHeight();
   return buildPictureRectangle(request, targetOf(context), context.shapeCache);
 }
 

@@ -1,5 +1,7 @@
 #include "compiler/images/PictureFile.h"
 
+#include "compiler/images/ForeignPicture.h"
+#include "platform/Ui.h"
 #include "swf/GifBitmapLoader.h"
 #include "swf/SwfJpegBitmap.h"
 #include "swf/SwfMovie.h"
@@ -26,6 +28,10 @@ std::string resolveImagePath(const std::filesystem::path& installDirectory, cons
 
 std::optional<AddedPicture> addPicture(SwfMovie& swf, Ui& ui, const PictureOptions& picture) {
   if (picture.path.empty()) return std::nullopt;
+  if (const std::optional<std::string> kind = foreignPictureKind(picture.path)) {
+    ui.notice(foreignPictureText(picture.path, *kind));
+    return std::nullopt;
+  }
   if (picture.type == PictureType::gif) {
     auto loaded = loadGifBitmap(ui, picture.path, picture.gifTransparencyMode,
                                 picture.gifKeyColour[0], picture.gifKeyColour[1],

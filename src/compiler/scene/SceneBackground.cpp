@@ -17,10 +17,11 @@ BackgroundRequest backgroundRequestOf(const CompileContext& context, const Scene
   BackgroundRequest request;
   request.kind = scene.backgroundKind;
   request.sceneName = scene.name;
-  request.colour = {scene.backgroundRed, scene.backgroundGreen, scene.backgroundBlue, scene.opacity};
+  request.colour = {scene.backgroundRed, scene.backgroundGreen, scene.backgroundBlue,
+                    boundedPercent(scene.opacity)};
   request.gradientKind = static_cast<GradientKind>(std::clamp(scene.gradientMode, 2, 4));
-  request.gradientCentreX = scene.gradientCentreX;
-  request.gradientCentreY = scene.gradientCentreY;
+  request.gradientCentreX = boundedPercent(scene.gradientCentreX);
+  request.gradientCentreY = boundedPercent(scene.gradientCentreY);
   for (std::size_t i = 0; i < request.gradientSlots.size(); ++i) {
     const auto& colour = scene.gradientSlotColour[i];
     request.gradientSlots[i] = {scene.gradientSlotOn[i] != 0, scene.gradientSlotStep[i],
@@ -29,8 +30,8 @@ BackgroundRequest backgroundRequestOf(const CompileContext& context, const Scene
   request.picture = {resolveImagePath(context.settings.installDirectory, scene.backgroundImageFile),
                      scene.backgroundImageType, scene.gifTransparencyMode, scene.gifKeyColour};
   request.tiled = scene.backgroundTiled != 0;
-  request.movieWidth = context.movie->width;
-  request.movieHeight = context.movie->height;
+  request.movieWidth = context.movieWidth();
+  request.movieHeight = context.movieHeight();
   return request;
 }
 
@@ -54,12 +55,12 @@ void placeSceneBackgroundAt(CompileContext& context, SceneEntry& entry, int fram
   const SceneRecord& scene = *entry.scene;
   SceneBackgroundState& state = context.shapeCache.background(&scene);
   if (state.characterId == 0) return;
-  const int opacity = offsets.dAlpha + scene.opacity;
+  const int opacity = offsets.dAlpha + boundedPercent(scene.opacity);
   Appearance look;
   look.colour = {256, 256, 256, alphaFor(opacity)};
   const bool picture = scene.backgroundKind == kPictureBackground;
-  look.x = static_cast<float>(offsets.dx + (picture ? 0 : context.movie->width / 2));
-  look.y = static_cast<float>(offsets.dy + (picture ? 0 : context.movie->height / 2));
+  look.x = static_cast<float>(offsets.dx + (picture ? 0 : context.movieWidth() / 2));
+  look.y = static_cast<float>(offsets.dy + (picture ? 0 : context.movieHeight() / 2));
   if (!picture) {
     const bool same = state.remembered && state.dx == offsets.dx && state.dy == offsets.dy &&
                       state.opacity == opacity;

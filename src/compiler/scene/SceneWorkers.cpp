@@ -6,6 +6,7 @@
 #include "compiler/Truncate.h"
 #include "compiler/scene/SceneBackground.h"
 #include "compiler/scene/TransitionPieces.h"
+#include "model/FileValueBounds.h"
 #include "model/Kinds.h"
 
 // Attached scenes (`isAttached` 1) would play in a sprite of their own, which
@@ -33,7 +34,7 @@ void pushPreviousScene(CompileContext& context, const SceneRecord& scene, SceneE
   const FrameOffsets offsets =
       pushedSceneOffsets(scene.transitionDirection, transitionTiming(context, scene), t);
   const int frame =
-      previous.startFrame + secondsToFrames(context.frameRate(), previous.scene->duration);
+      previous.startFrame + secondsToFrames(context.frameRate(), sceneSeconds(*previous.scene));
   placeSceneBackgroundAt(context, previous, frame, offsets);
   placeObjects(context, previous, frame, offsets);
 }

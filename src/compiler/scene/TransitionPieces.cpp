@@ -3,6 +3,7 @@
 #include "compiler/DisplayList.h"
 #include "compiler/Truncate.h"
 #include "compiler/images/FigureBuilder.h"
+#include "model/FileValueBounds.h"
 #include "swf/SwfDisplayList.h"
 
 namespace vimbel {
@@ -23,8 +24,8 @@ int pieceShape(CompileContext& context, FigureKind kind, int width, int height, 
   request.width = width;
   request.height = height;
   request.fill = {red, green, blue, 100};
-  request.movieWidth = context.movie->width;
-  request.movieHeight = context.movie->height;
+  request.movieWidth = context.movieWidth();
+  request.movieHeight = context.movieHeight();
   return addShape(context, buildFigure(kind, request, ImageTarget{context.swf, context.ui}));
 }
 
@@ -69,7 +70,7 @@ bool secondSetCell(const SceneRecord& scene, int row, int column) {
 void defineCurtain(CompileContext& context, SceneEntry& entry) {
   const SceneRecord& scene = *entry.scene;
   const std::vector<PieceSize> sizes = curtainPieceSizes(
-      context.movie->width, context.movie->height, scene.doublePiece == 1, scene.verticalPieces == 1);
+      context.movieWidth(), context.movieHeight(), scene.doublePiece == 1, scene.verticalPieces == 1);
   entry.firstPieceCharacterId =
       backgroundPiece(context, FigureKind::Rectangle, sizes[0].width, sizes[0].height);
   if (sizes.size() > 1) {
@@ -96,7 +97,7 @@ void drawStrips(CompileContext& context, SceneEntry& entry, int t, bool first) {
   const int count = stripCount(scene.pieceCount());
   for (int i = 0; i < count; ++i) {
     const PiecePlacement strip = stripPlacement(i, count, scene.verticalPieces == 1,
-                                                context.movie->width, context.movie->height,
+                                                context.movieWidth(), context.movieHeight(),
                                                 coverage);
     showPiece(context, t, entry.firstPieceDepth + i, entry.firstPieceCharacterId, strip, 256);
   }
@@ -110,7 +111,7 @@ void drawGrid(CompileContext& context, SceneEntry& entry, int t, bool first) {
     for (int column = 0; column < grid.columns; ++column) {
       const bool second = secondSetCell(scene, row, column);
       const PiecePlacement cell = gridCellPlacement(row, column, grid.rows, grid.columns,
-                                                    context.movie->width, context.movie->height,
+                                                    context.movieWidth(), context.movieHeight(),
                                                     coverage);
       const int depth = (second ? entry.secondPieceDepth : entry.firstPieceDepth) +
                         row * grid.columns + column;
@@ -128,8 +129,8 @@ void drawGrid(CompileContext& context, SceneEntry& entry, int t, bool first) {
 void drawIris(CompileContext& context, SceneEntry& entry, int t, bool first) {
   const SceneRecord& scene = *entry.scene;
   const double scale = irisScale(first, transitionTiming(context, scene), t);
-  const PiecePlacement mask{static_cast<double>(context.movie->width / 2),
-                            static_cast<double>(context.movie->height / 2), scale, scale};
+  const PiecePlacement mask{static_cast<double>(context.movieWidth() / 2),
+                            static_cast<double>(context.movieHeight() / 2), scale, scale};
   if (t > 0) {
     moveCharacter(context, entry.firstPieceDepth, pieceLook(mask, 256));
     return;
@@ -148,7 +149,7 @@ void drawIris(CompileContext& context, SceneEntry& entry, int t, bool first) {
 }  // namespace
 
 TransitionTiming transitionTiming(const CompileContext& context, const SceneRecord& scene) {
-  return {context.movie->width, context.movie->height, context.frameRate(), scene.transitionTime};
+  return {context.movieWidth(), context.movieHeight(), context.frameRate(), transitionSeconds(scene)};
 }
 
 void defineTransitionPieces(CompileContext& context, SceneEntry& entry) {
@@ -160,8 +161,8 @@ void defineTransitionPieces(CompileContext& context, SceneEntry& entry) {
     case kTransitionStrips:
       entry.firstPieceCharacterId =
           scene.verticalPieces == 1
-              ? backgroundPiece(context, FigureKind::Rectangle, kPieceSize, context.movie->height)
-              : backgroundPiece(context, FigureKind::Rectangle, context.movie->width, kPieceSize);
+              ? backgroundPiece(context, FigureKind::Rectangle, kPieceSize, context.movieHeight())
+              : backgroundPiece(context, FigureKind::Rectangle, context.movieWidth(), kPieceSize);
       break;
     case kTransitionGrid:
       entry.firstPieceCharacterId =

@@ -1,24 +1,27 @@
 #include "compiler/text/TextObjectRequest.h"
 
+#include "model/FileValueBounds.h"
+
 namespace vimbel {
 
 TextShapeRequest textLookRequest(const ObjectLook& look, const ColourSet& colours,
                                  const MovieRecord& movie) {
   TextShapeRequest request;
-  request.fill = {colours.fillRed, colours.fillGreen, colours.fillBlue, colours.fillOpacity};
-  request.outline = {colours.outlineRed, colours.outlineGreen, colours.outlineBlue, colours.outlineOpacity};
-  request.outlineWidth = colours.outlineWidth;
+  request.fill = {colours.fillRed, colours.fillGreen, colours.fillBlue, boundedPercent(colours.fillOpacity)};
+  request.outline = {colours.outlineRed, colours.outlineGreen, colours.outlineBlue,
+                     boundedPercent(colours.outlineOpacity)};
+  request.outlineWidth = boundedPixels(colours.outlineWidth);
   request.fontName = look.fontName;
   request.text = look.text;
-  request.pointSize = look.fontSize;
+  request.pointSize = boundedPixels(look.fontSize);
   request.charSet = look.charSet;
   request.bold = look.bold != 0;
   request.italic = look.italic != 0;
   request.underline = look.underline != 0;
   request.horizontalAlign = look.horizontalAlign;
   request.verticalAlign = look.verticalAlign;
-  request.movieWidth = movie.width;
-  request.movieHeight = movie.height;
+  request.movieWidth = boundedPixels(movie.width);
+  request.movieHeight = boundedPixels(movie.height);
   return request;
 }
 
