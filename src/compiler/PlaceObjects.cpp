@@ -84,18 +84,17 @@ bool runEffects(CompileContext& context, const SceneEntry& scene, ObjectEntry& e
   return matrixRan;
 }
 
-void recordFrame(ObjectRun& entry, int index, int totalFrames) {
+void recordFrame(ObjectRun& entry, int index) {
   if (index < 0) return;
   const float values[recordedTrackCount] = {
       entry.x, entry.y, entry.scaleFactorX, entry.scaleFactorY, entry.skew, entry.rotation,
       static_cast<float>(entry.redMult), static_cast<float>(entry.greenMult),
       static_cast<float>(entry.blueMult), static_cast<float>(entry.opacityPercent)};
   for (int track = 0; track < recordedTrackCount; ++track) {
+    // Grown as the scene goes: sized for the whole movie up front, every
+    // object of a movie of many short scenes cost time in the movie's length.
     auto& buffer = entry.recordedTracks[track];
-    // Room for the whole movie at once; the overlay scene, counted in movie
-    // frames, can run past it by a frame per scene, and then the buffer grows.
-    if (static_cast<int>(buffer.size()) <= index)
-      buffer.resize(std::max(totalFrames + 10, index + 1));
+    if (static_cast<int>(buffer.size()) <= index) buffer.resize(static_cast<std::size_t>(index) + 1);
     buffer[index] = values[track];
   }
 }
@@ -115,7 +114,7 @@ void followObject(ObjectRun& entry) {
 void runClones(CompileContext& context, const SceneEntry& scene, ObjectEntry& entry, int frame) {
   const ObjectRecord& object = *entry.object;
   const int frameOffset = frame - scene.startFrame;
-  recordFrame(entry, frameOffset, context.run.totalFrames);
+  recordFrame(entry, frameOffset);
   for (EffectEntry* effectEntry : entry.effects) {
     EffectRecord& effect = *effectEntry->effect;
     if (effect.effectKind != EffectKind::clone || !context.takesPart(effect.active)) continue;
