@@ -199,6 +199,9 @@ TEST_F(CliTest, HostileMovieFilesEndInTimeWithAStatusAndAMessage) {
     EXPECT_TRUE(result.exitCode == 0 || result.exitCode == 1)
         << c.name << ": exit " << result.exitCode << "\n" << result.err.substr(0, 2000);
     EXPECT_FALSE(result.out.empty() && result.err.empty()) << c.name;
+    // The sanitizers' own reports end the program with status 1 too.
+    EXPECT_EQ(result.err.find("runtime error"), std::string::npos) << c.name << ": " << result.err;
+    EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << c.name << ": " << result.err;
     EXPECT_NE((result.out + result.err).find(c.says), std::string::npos) << c.name << ": " << result.err;
   }
 }
