@@ -17,14 +17,19 @@ inline int truncToInt(double value) {
   return static_cast<int>(value);
 }
 
+// Far longer than any movie can run (an SWF holds at most 65535 frames):
+// frame counts are pinned at this either way, so that sums of a few of them
+// cannot overflow.
+inline constexpr int maxFrameCount = 1 << 24;
+
+inline int pinnedFrames(int frames) {
+  return frames > maxFrameCount ? maxFrameCount : frames < -maxFrameCount ? -maxFrameCount : frames;
+}
+
 // Seconds to frames at an integer rate: the product in single precision,
-// as every time of the model is a 32-bit float. Far longer than any movie can
-// run (an SWF holds at most 65535 frames), results are pinned at 2^24 either
-// way, so that sums of a few frame counts cannot overflow.
+// as every time of the model is a 32-bit float.
 inline int secondsToFrames(int frameRate, float seconds) {
-  constexpr int limit = 1 << 24;
-  const int frames = truncToInt(static_cast<float>(frameRate) * seconds);
-  return frames > limit ? limit : frames < -limit ? -limit : frames;
+  return pinnedFrames(truncToInt(static_cast<float>(frameRate) * seconds));
 }
 
 }  // namespace vimbel

@@ -10,10 +10,10 @@ std::vector<int> pieceDelays(int frameRate, float delaySeconds, float percent, i
   std::vector<int> delays;
   const float rate = static_cast<float>(frameRate);
   float increment = rate * delaySeconds * percent / 100.0f;
-  int frames = truncToInt(rate * delaySeconds);
+  int frames = secondsToFrames(frameRate, delaySeconds);
   for (int i = 0; i < count; ++i) {
     if (i > 0) {
-      frames += truncToInt(increment);
+      frames = pinnedFrames(frames + pinnedFrames(truncToInt(increment)));
       increment = increment * percent / 100.0f;
     }
     delays.push_back(frames);

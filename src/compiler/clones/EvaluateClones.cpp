@@ -29,8 +29,8 @@ SubEffectFrame subEffectFrame(const ObjectEntry& entry, const ClonePiece& piece,
   frame.k = frameOffset - piece.delayFrames[kind];
   const int start = entry.cloneStartFrame;
   const auto recorded = static_cast<int>(entry.recordedTracks[recordedX].size());
-  // Far longer than any movie; keeps the sum below from overflowing.
-  const int window = truncToInt(std::clamp(durationFrames, -16777216.0f, 16777216.0f));
+  // Pinned, so that the sum below cannot overflow.
+  const int window = pinnedFrames(truncToInt(durationFrames));
   frame.lastActiveK = std::min(start + window, frame.k);
   frame.active = frame.k > 0 && static_cast<float>(frame.k - start) <= durationFrames && frame.k < recorded;
   frame.progress = static_cast<float>(std::max(0, frame.k - start));
