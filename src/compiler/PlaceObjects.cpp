@@ -48,12 +48,12 @@ void applyColourEffect(ObjectEntry& entry, const EffectRecord& effect, int dAlph
                        Colour& colour) {
   const int kind = effect.effectKind;
   if (kind == EffectKind::colour || kind == EffectKind::brightness) {
-    colour = {entry.redMult, entry.greenMult, entry.blueMult,
-              alphaFor(dAlpha + entry.object->alphaPercent())};
-    entry.opacityPercent = entry.object->alphaPercent();
+    const int percent = boundedPercent(entry.object->alphaPercent());
+    colour = {entry.redMult, entry.greenMult, entry.blueMult, alphaFor(dAlpha + percent)};
+    entry.opacityPercent = percent;
     entry.colorFixed = 1;
   } else if (kind == EffectKind::opacity) {
-    const int percent = effect.kindParams19[3];
+    const int percent = boundedPercent(effect.kindParams19[3]);
     colour = {256, 256, 256, alphaFor(dAlpha + percent)};
     entry.redMult = entry.greenMult = entry.blueMult = 256;
     entry.opacityPercent = percent;
@@ -213,7 +213,7 @@ Appearance pieceAppearance(const ObjectEntry& entry, int i, const FrameOffsets& 
     look.x += text.x + text.offset;
     look.y += text.y;
   }
-  look.colour = {piece.red, piece.green, piece.blue, alphaFor(offsets.dAlpha + piece.alpha)};
+  look.colour = {piece.red, piece.green, piece.blue, alphaFor(offsets.dAlpha + boundedPercent(piece.alpha))};
   return look;
 }
 
