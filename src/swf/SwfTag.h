@@ -2,6 +2,7 @@
 // The tag objects a movie is made of. A tag holds plain values; `write`
 // appends its complete tag record (header and body) to a stream.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "swf/SwfStream.h"
@@ -20,13 +21,13 @@ class SwfTag {
   SwfTag(const SwfTag&) = default;
   SwfTag& operator=(const SwfTag&) = default;
 
-  // Writes the record of tag `code` whose body `writeBody` produces. The body
-  // is built in its own stream first, as its length leads the record.
+  // Writes the record of tag `code` whose body `writeBody` produces, straight
+  // into `out`; the header, led by the body's length, is filled in after it.
   template <typename WriteBody>
   static void writeRecord(SwfStream& out, int code, WriteBody&& writeBody) {
-    SwfStream body;
-    writeBody(body);
-    out.writeTag(code, body);
+    const std::size_t start = out.beginTag();
+    writeBody(out);
+    out.endTag(code, start);
   }
 };
 
