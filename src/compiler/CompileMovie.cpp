@@ -11,7 +11,6 @@
 #include "compiler/SceneFrames.h"
 #include "compiler/Timeline.h"
 #include "swf/SwfFrameTags.h"
-#include "swf/SwfTag.h"
 
 namespace vimbel {
 
@@ -34,9 +33,6 @@ std::int32_t twipsOf(int pixels) {
 }  // namespace
 
 bool prepareMovie(CompileContext& context, std::string_view movieName) {
-  // Every movie numbers its characters from 1, also after a compile that was
-  // never written out.
-  resetCharacterIds();
   resetRunState(context.model);
   prepareCompileOrder(context, movieName);
   if (context.movie == nullptr) return false;
@@ -73,6 +69,11 @@ bool compileMovie(Model& model, const CompileSettings& settings, Ui& ui, RandomS
 }
 
 bool writeMovie(const CompileContext& context) {
+  if (context.swf.overfull()) {
+    context.ui.notice("The movie has more shapes, pictures, buttons and sounds than an SWF file can "
+                      "number (65535).  Nothing was written.");
+    return false;
+  }
   const MovieRecord& movie = *context.movie;
   return context.swf.writeFile(outputPath(context), twipsOf(movie.width), twipsOf(movie.height),
                                context.frameRate());

@@ -13,8 +13,8 @@ namespace vimbel {
 // (EditorKind; the Animation editor ends each scene a frame earlier). Writes
 // the SWF file to the install folder under the preview file name, or to the
 // publish folder under the publish name, overwriting it. False when there is
-// no such movie or the file cannot be written. The caller sets the movie's
-// `wholeMovie` and `includeInactive` first.
+// no such movie or the file cannot be written (see writeMovie). The caller
+// sets the movie's `wholeMovie` and `includeInactive` first.
 bool compileMovie(Model& model, const CompileSettings& settings, Ui& ui, RandomSource& random,
                   int mode, std::string_view movieName, int editorKind);
 
@@ -27,7 +27,8 @@ bool buildMovie(CompileContext& context, std::string_view movieName);
 // window, the depths, the movie's first tags and the objects' characters.
 bool prepareMovie(CompileContext& context, std::string_view movieName);
 
-// Writes the built movie to its output path; false when it cannot be written.
+// Writes the built movie to its output path; false when it cannot be written,
+// or, with a notice, when it has more characters than an SWF file can number.
 bool writeMovie(const CompileContext& context);
 
 // Where the compile writes its SWF file.

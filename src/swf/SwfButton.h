@@ -38,7 +38,8 @@ struct SwfButtonCondition {
 
 class SwfButton : public SwfCharacter {
  public:
-  explicit SwfButton(bool trackAsMenu = false) : trackAsMenu_(trackAsMenu) {}
+  explicit SwfButton(std::uint16_t id, bool trackAsMenu = false)
+      : SwfCharacter(id), trackAsMenu_(trackAsMenu) {}
 
   void addButtonRecord(const SwfButtonRecord& record) { records_.push_back(record); }
   void addCondition(SwfButtonCondition condition) { conditions_.push_back(std::move(condition)); }

@@ -31,19 +31,14 @@ class SwfTag {
   }
 };
 
-// Ids of the characters of one movie: 1, 2, 3 ... in construction order. The
-// count restarts after each movie file is written (SwfMovie::writeFile).
-std::uint16_t nextCharacterId();
-void resetCharacterIds();
-
-// A defining tag (shape, bitmap, button, sound); takes the next character id
-// when it is constructed.
+// A defining tag (shape, bitmap, button, sound) with the id its movie gave
+// it (SwfMovie::characterIds).
 class SwfCharacter : public SwfTag {
  public:
   std::uint16_t characterId() const { return id_; }
 
  protected:
-  SwfCharacter() : id_(nextCharacterId()) {}
+  explicit SwfCharacter(std::uint16_t id) : id_(id) {}
 
  private:
   std::uint16_t id_;

@@ -137,7 +137,7 @@ TEST(SwfReader, ChainsEdgesOfBothFillSidesIntoContoursFilledEvenOdd) {
   // A 10 x 10 pixel square drawn counter-clockwise with fill 0 on its left,
   // then a second square inside it with the same fill: a hole.
   test::MovieWriter writer(100, 100);
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, 200, 200));
+  auto shape = std::make_unique<SwfShape>(writer.characterIds().take(), SwfRect(0, 0, 200, 200));
   shape->addSolidFill(SwfColor(0, 0, 0, 255));
   shape->closeStyles();
   SwfStyleChange start;

@@ -129,12 +129,10 @@ SwfColorTransform opacity(int alphaPercent) {
 }
 
 MovieWriter::MovieWriter(int widthPixels, int heightPixels, int rate)
-    : width_(widthPixels), height_(heightPixels), rate_(rate) {
-  resetCharacterIds();
-}
+    : width_(widthPixels), height_(heightPixels), rate_(rate) {}
 
 std::uint16_t MovieWriter::rectangle(double w, double h, const SwfFillStyle& fill) {
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, twips(w), twips(h)));
+  auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, twips(w), twips(h)));
   shape->addFillStyle(fill);
   shape->closeStyles();
   polygon(*shape, {{0, 0}, {twips(w), 0}, {twips(w), twips(h)}, {0, twips(h)}}, true);
@@ -147,7 +145,7 @@ std::uint16_t MovieWriter::rectangle(double w, double h, const SwfColor& colour)
 }
 
 std::uint16_t MovieWriter::ring(double outer, double inner, const SwfColor& colour) {
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, twips(outer), twips(outer)));
+  auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, twips(outer), twips(outer)));
   shape->addSolidFill(colour);
   shape->closeStyles();
   const std::int32_t o = twips(outer), a = twips((outer - inner) / 2), b = twips((outer + inner) / 2);
@@ -159,7 +157,7 @@ std::uint16_t MovieWriter::ring(double outer, double inner, const SwfColor& colo
 
 std::uint16_t MovieWriter::letter(double size, const SwfColor& colour) {
   const std::int32_t r = twips(size / 2);
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, 2 * r, 2 * r));
+  auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, 2 * r, 2 * r));
   shape->addSolidFill(colour);
   shape->closeStyles();
   roundedContour(*shape, r, r, r, true);
@@ -170,7 +168,7 @@ std::uint16_t MovieWriter::letter(double size, const SwfColor& colour) {
 
 std::uint16_t MovieWriter::polyline(const std::vector<std::pair<double, double>>& points, int width,
                                     const SwfColor& colour) {
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, twips(width_), twips(height_)));
+  auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, twips(width_), twips(height_)));
   shape->addLineStyle(width, colour);
   shape->closeStyles();
   SwfStyleChange change;
@@ -201,13 +199,13 @@ std::uint16_t MovieWriter::losslessBitmap(int width, int height, const std::vect
       pixels[static_cast<std::size_t>(y * stride + x)] = static_cast<std::uint8_t>(it - table.begin());
     }
   }
-  return define(SwfLosslessBitmap::create(width, height, table, pixels));
+  return define(SwfLosslessBitmap::create(movie_.characterIds(), width, height, table, pixels));
 }
 
-std::uint16_t MovieWriter::jpegBitmap(const Bytes& jpegFile) { return define(std::make_unique<SwfJpegBitmap>(jpegFile)); }
+std::uint16_t MovieWriter::jpegBitmap(const Bytes& jpegFile) { return define(std::make_unique<SwfJpegBitmap>(movie_.characterIds().take(), jpegFile)); }
 
 std::uint16_t MovieWriter::button(const std::vector<ButtonPart>& parts, const std::vector<ButtonAction>& actions) {
-  auto button = std::make_unique<SwfButton>();
+  auto button = std::make_unique<SwfButton>(movie_.characterIds().take());
   for (const ButtonPart& part : parts) {
     SwfButtonRecord record;
     record.up = part.states & 1;
@@ -235,7 +233,7 @@ void MovieWriter::buttonSounds(std::uint16_t buttonId, const std::array<std::uin
 }
 
 std::uint16_t MovieWriter::sound(const std::vector<std::int16_t>& samples) {
-  return define(std::make_unique<SwfSound>(0, false, static_cast<std::uint32_t>(samples.size()),
+  return define(std::make_unique<SwfSound>(movie_.characterIds().take(), 0, false, static_cast<std::uint32_t>(samples.size()),
                                            encodeAdpcm(samples, false, 2)));
 }
 

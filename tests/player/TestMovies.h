@@ -100,6 +100,7 @@ class MovieWriter {
   void actions(const std::vector<SwfAction>& actions);
   void showFrame();
   void tag(std::unique_ptr<SwfTag> tag) { movie_.addTag(std::move(tag)); }
+  SwfCharacterIds& characterIds() { return movie_.characterIds(); }
 
   Bytes bytes() const;
   void writeFile(const std::filesystem::path& path) const;

@@ -76,8 +76,7 @@ TEST(SwfButton, ActionOffsetAndConditionSizes) {
   over.setCondition(9);
   over.addAction(SwfActionPlay{});
 
-  resetCharacterIds();
-  SwfButton one;
+  SwfButton one(1);
   one.addButtonRecord({true, true, true, true, 5, 1, SwfMatrix(), SwfColorTransform()});
   one.addCondition(release);
   // Offset = record + end byte + its own 2 bytes; the only condition has size 0.
@@ -85,7 +84,7 @@ TEST(SwfButton, ActionOffsetAndConditionSizes) {
                         hexBytes("00 00 08 00 83 03 00 61 00 00 00");
   EXPECT_EQ(bodyOf(one), oneBody);
 
-  SwfButton two;
+  SwfButton two(2);
   two.addButtonRecord({true, true, true, true, 5, 1, SwfMatrix(), SwfColorTransform()});
   two.addCondition(release);
   two.addCondition(over);

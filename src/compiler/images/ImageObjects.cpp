@@ -63,12 +63,12 @@ int defineClipArt(CompileContext& context, ObjectRecord& object, const std::stri
   const int w = context.movie->width;
   const int h = context.movie->height;
   ClipArtStyleState styles;
-  if (std::unique_ptr<SwfShape> shape = readClipArt(object, path, styles, slot, w, h)) {
+  if (std::unique_ptr<SwfShape> shape = readClipArt(context.swf.characterIds(), object, path, styles, slot, w, h)) {
     return addShape(context, std::move(shape));
   }
   context.ui.notice("Could not read the image file for the object \"" + object.name +
                     "\".\nSubstituted a 20x20 solid black rectangle.");
-  return addShape(context, substituteSquareShape(w, h));
+  return addShape(context, substituteSquareShape(context.swf.characterIds(), w, h));
 }
 
 // A line from the object's origin to the far corner of its box, in its
@@ -81,7 +81,7 @@ int defineLine(CompileContext& context, const ColourSet& colours, int width, int
   line.y2 = height;
   line.movieWidth = context.movie->width;
   line.movieHeight = context.movie->height;
-  return addShape(context, buildLine(line));
+  return addShape(context, buildLine(context.swf.characterIds(), line));
 }
 
 int sequenceImageShape(CompileContext& context, ObjectRecord& object, const std::string& file) {
@@ -91,7 +91,7 @@ int sequenceImageShape(CompileContext& context, ObjectRecord& object, const std:
   if (object.imageType == PictureType::clipArt) {
     ClipArtStyleState styles;
     if (std::unique_ptr<SwfShape> shape =
-            readClipArt(object, path, styles, kClipArtObjectSlot, w, h)) {
+            readClipArt(context.swf.characterIds(), object, path, styles, kClipArtObjectSlot, w, h)) {
       return addShape(context, std::move(shape));
     }
     context.ui.notice("Could not read the image file for object \"" + object.name +
@@ -106,12 +106,12 @@ int sequenceImageShape(CompileContext& context, ObjectRecord& object, const std:
   const PictureOptions picture{path, object.imageType, object.looks[0].imageSetting2,
                                object.looks[0].imageParams};
   if (const std::optional<AddedPicture> added = addPicture(context.swf, context.ui, picture)) {
-    return addShape(context, pictureRectangleShape(*added, outlineOf(colours),
+    return addShape(context, pictureRectangleShape(context.swf.characterIds(), *added, outlineOf(colours),
                                                    colours.outlineWidth, w, h));
   }
   context.ui.notice("Could not read an image file \"" + path +
                     "\".\nSubstituted a solid black rectangle.");
-  return addShape(context, substituteSquareShape(w, h));
+  return addShape(context, substituteSquareShape(context.swf.characterIds(), w, h));
 }
 
 // The files of a sequence and the seconds each shows: the files chosen one by

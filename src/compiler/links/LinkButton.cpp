@@ -143,7 +143,8 @@ void addConditions(CompileContext& context, const ObjectRecord& object, SwfButto
 // The click sound, when the installation has a readable one; its id or 0.
 int addClickSound(CompileContext& context) {
   std::unique_ptr<SwfSound> sound =
-      loadWavSound(context.settings.installDirectory / "bin" / "tavro.wav", kAdpcmBits);
+      loadWavSound(context.swf.characterIds(), context.settings.installDirectory / "bin" / "tavro.wav",
+                   kAdpcmBits);
   if (!sound) return 0;
   const int id = sound->characterId();
   context.addTag(std::move(sound));
@@ -159,7 +160,7 @@ bool isButtonKind(int kind) {
 
 void defineButton(CompileContext& context, ObjectEntry& entry) {
   setFontScales(entry);
-  auto button = std::make_unique<SwfButton>(false);
+  auto button = std::make_unique<SwfButton>(context.swf.characterIds().take(), false);
   const auto buttonId = button->characterId();
   entry.buttonCharacterId = buttonId;
   const auto soundId = static_cast<std::uint16_t>(addClickSound(context));
