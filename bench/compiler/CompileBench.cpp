@@ -87,7 +87,10 @@ void compileMovieOfSize(benchmark::State& state) {
   std::size_t tags = 0;
   for (auto _ : state) {
     CompileContext context(model, settings, ui, random);
-    prepareMovie(context, "M");
+    if (!prepareMovie(context, "M")) {
+      state.SkipWithError("the movie was not built");
+      break;
+    }
     giveShapes(context);
     compileSceneFrames(context);
     frames = context.run.currentFrame;

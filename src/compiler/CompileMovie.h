@@ -15,21 +15,21 @@ namespace vimbel {
 // publish folder under the publish name, overwriting it. False when there is
 // no such movie or the file cannot be written (see writeMovie). The caller
 // sets the movie's `wholeMovie` and `includeInactive` first.
-bool compileMovie(Model& model, const CompileSettings& settings, Ui& ui, RandomSource& random,
-                  int mode, std::string_view movieName, int editorKind);
+[[nodiscard]] bool compileMovie(Model& model, const CompileSettings& settings, Ui& ui, RandomSource& random,
+                                int mode, std::string_view movieName, int editorKind);
 
 // Everything up to the finished tag list in context.swf, without writing a
 // file; context.mode and context.editorKind say how. False when there is no
 // such movie. It is prepareMovie followed by compileSceneFrames (SceneFrames.h).
-bool buildMovie(CompileContext& context, std::string_view movieName);
+[[nodiscard]] bool buildMovie(CompileContext& context, std::string_view movieName);
 
 // Everything before the first frame: the compile order and times, the output
 // window, the depths, the movie's first tags and the objects' characters.
-bool prepareMovie(CompileContext& context, std::string_view movieName);
+[[nodiscard]] bool prepareMovie(CompileContext& context, std::string_view movieName);
 
 // Writes the built movie to its output path; false when it cannot be written,
 // or, with a notice, when it has more characters than an SWF file can number.
-bool writeMovie(const CompileContext& context);
+[[nodiscard]] bool writeMovie(const CompileContext& context);
 
 // Where the compile writes its SWF file.
 std::filesystem::path outputPath(const CompileContext& context);

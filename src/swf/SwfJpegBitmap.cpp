@@ -70,7 +70,7 @@ std::optional<JpegFrameSize> scanJpegFrameSize(Ui& ui, std::span<const std::uint
       ui.notice(kBadLength, "");
       continue;
     }
-    in.skip(*length - 2u);
+    if (!in.skip(*length - 2u)) break;  // the segment runs past the end
   }
   ui.notice(kFileError, "");
   return std::nullopt;

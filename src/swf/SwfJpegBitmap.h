@@ -37,12 +37,12 @@ struct JpegFrameSize {
 // Finds the frame header of a JPEG file held in memory. Garbage before a
 // marker and bad segment lengths are reported and skipped; the end of the
 // data is reported as "JPEG file error" and gives nothing.
-std::optional<JpegFrameSize> scanJpegFrameSize(Ui& ui, std::span<const std::uint8_t> file);
+[[nodiscard]] std::optional<JpegFrameSize> scanJpegFrameSize(Ui& ui, std::span<const std::uint8_t> file);
 
 // The bitmap of a JPEG file, with the next id of `ids`, and its size; nothing
 // (and no id taken) when the file cannot be opened or read, or libjpeg finds
 // it damaged ("JPEG file error").
-std::optional<LoadedBitmap<SwfJpegBitmap>> loadJpegBitmap(Ui& ui, SwfCharacterIds& ids,
-                                                          const std::filesystem::path& path);
+[[nodiscard]] std::optional<LoadedBitmap<SwfJpegBitmap>> loadJpegBitmap(Ui& ui, SwfCharacterIds& ids,
+                                                                        const std::filesystem::path& path);
 
 }  // namespace vimbel

@@ -27,9 +27,9 @@ class SwfLosslessBitmap : public SwfCharacter {
   // `pixels` holds one colour index per pixel, rows padded to a multiple of
   // 4 bytes. The bitmap has the next id of `ids`; nothing (and no id taken)
   // when compression fails.
-  static std::unique_ptr<SwfLosslessBitmap> create(SwfCharacterIds& ids, int width, int height,
-                                                   std::span<const RgbaEntry> colourTable,
-                                                   std::span<const std::uint8_t> pixels);
+  [[nodiscard]] static std::unique_ptr<SwfLosslessBitmap> create(SwfCharacterIds& ids, int width, int height,
+                                                                 std::span<const RgbaEntry> colourTable,
+                                                                 std::span<const std::uint8_t> pixels);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -31,10 +31,10 @@ class SwfMovie {
   // were added, End. Width and height in twips, rate in frames per second
   // (1..255). The file is replaced whole: false, with any earlier file kept and
   // nothing partial left, when it cannot be written or the movie is overfull.
-  bool writeFile(const std::filesystem::path& path, std::int32_t width, std::int32_t height,
-                 int rate) const;
+  [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::int32_t width, std::int32_t height,
+                               int rate) const;
   // The same bytes to any stream; false, and nothing written, when overfull.
-  bool writeTo(std::ostream& out, std::int32_t width, std::int32_t height, int rate) const;
+  [[nodiscard]] bool writeTo(std::ostream& out, std::int32_t width, std::int32_t height, int rate) const;
 
  private:
   std::vector<std::unique_ptr<SwfTag>> tags_;

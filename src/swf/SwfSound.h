@@ -38,8 +38,8 @@ class SwfSound : public SwfCharacter {
 // ADPCM sound of `bits` (2..5) bits per sample, with the next id of `ids`;
 // nothing (and no id taken) when the file cannot be opened or is not a
 // readable RIFF WAVE file.
-std::unique_ptr<SwfSound> loadWavSound(SwfCharacterIds& ids, const std::filesystem::path& path, int bits);
+[[nodiscard]] std::unique_ptr<SwfSound> loadWavSound(SwfCharacterIds& ids, const std::filesystem::path& path, int bits);
 // The same from the file's bytes.
-std::unique_ptr<SwfSound> decodeWavSound(SwfCharacterIds& ids, std::span<const std::uint8_t> file, int bits);
+[[nodiscard]] std::unique_ptr<SwfSound> decodeWavSound(SwfCharacterIds& ids, std::span<const std::uint8_t> file, int bits);
 
 }  // namespace vimbel

@@ -59,7 +59,7 @@ class SwfStream {
   void endTag(int code, std::size_t start);
   // Committed bytes interleaved with the spliced blocks; consumes the splices.
   // Returns false when the output failed.
-  bool writeToFile(std::ostream& out);
+  [[nodiscard]] bool writeToFile(std::ostream& out);
 
  private:
   struct Splice {

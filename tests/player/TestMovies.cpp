@@ -271,13 +271,13 @@ void MovieWriter::showFrame() { movie_.addTag(std::make_unique<SwfShowFrame>());
 
 Bytes MovieWriter::bytes() const {
   std::ostringstream out;
-  movie_.writeTo(out, twips(width_), twips(height_), rate_);
+  EXPECT_TRUE(movie_.writeTo(out, twips(width_), twips(height_), rate_));
   const std::string text = out.str();
   return Bytes(text.begin(), text.end());
 }
 
 void MovieWriter::writeFile(const std::filesystem::path& path) const {
-  movie_.writeFile(path, twips(width_), twips(height_), rate_);
+  EXPECT_TRUE(movie_.writeFile(path, twips(width_), twips(height_), rate_));
 }
 
 std::shared_ptr<const player::Movie> MovieWriter::read() const {

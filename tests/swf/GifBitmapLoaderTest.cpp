@@ -201,8 +201,9 @@ TEST(GifBitmapLoader, DamagedFilesAreRefusedQuietly) {
   for (std::size_t i = 13; i < whole.size(); ++i) {
     std::string damaged = whole;
     damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
-    decodeGifBitmap(ui, ids, {reinterpret_cast<const std::uint8_t*>(damaged.data()), damaged.size()},
-                    "damaged.gif", 0, 0, 0, 0);
+    // Some damage still decodes; what counts is that none is reported or crashes.
+    (void)decodeGifBitmap(ui, ids, {reinterpret_cast<const std::uint8_t*>(damaged.data()), damaged.size()},
+                          "damaged.gif", 0, 0, 0, 0);
   }
   EXPECT_TRUE(ui.messages.empty());
 }

@@ -78,7 +78,7 @@ TEST(JpegBitmap, EmbedsTheWholeFileAfterAnEmptyTable) {
   loaded->bitmap->write(out);
   EXPECT_EQ(out.committedCount(), 6u + 6 + 2);  // header, id and table, trailing EOI; not the file
   std::ostringstream written;
-  out.writeToFile(written);
+  ASSERT_TRUE(out.writeToFile(written));
   const std::string text = written.str();
   const std::size_t length = 2 + 4 + file.size() + 2;
   const Bytes expected = Bytes{0x7F, 0x05} + Bytes{static_cast<std::uint8_t>(length),
