@@ -100,7 +100,8 @@ TEST(SwfReader, ReadsEveryActionOfFramesAndButtons) {
   test::MovieWriter writer(100, 100);
   const auto square = writer.rectangle(10, 10, SwfColor(0, 0, 0));
   const auto button = writer.button({{15, square, 1, {}}},
-                                    {{6, {test::act::gotoFrame(2), test::act::play()}}, {9, {test::act::stop()}}});
+                                    {{SwfButtonTransition::OverDownToOverUp, {test::act::gotoFrame(2), test::act::play()}},
+                                     {SwfButtonTransition::IdleToOverUp, {test::act::stop()}}});
   writer.actions({test::act::play(), test::act::stop(), test::act::nextFrame(), test::act::previousFrame(),
                   test::act::gotoFrame(7), test::act::getUrl("http://example.org/", "_blank"),
                   test::act::waitForFrame(3, 2), test::act::setTarget("x"), SwfActionStopSounds{}});

@@ -219,7 +219,7 @@ std::uint16_t MovieWriter::button(const std::vector<ButtonPart>& parts, const st
   }
   for (const ButtonAction& action : actions) {
     SwfButtonCondition condition;
-    condition.setCondition(action.conditionCode);
+    condition.addTransition(action.transition);
     for (const SwfAction& each : action.actions) condition.addAction(each);
     button->addCondition(std::move(condition));
   }
@@ -228,7 +228,7 @@ std::uint16_t MovieWriter::button(const std::vector<ButtonPart>& parts, const st
 
 void MovieWriter::buttonSounds(std::uint16_t buttonId, const std::array<std::uint16_t, 4>& soundIds) {
   SwfSoundInfo info;
-  info.syncFlags = SwfSoundInfo::kSyncNoMultiple;
+  info.syncNoMultiple = true;
   tag(std::make_unique<SwfButtonSound>(buttonId, soundIds[0], info, soundIds[1], info, soundIds[2], info, soundIds[3], info));
 }
 
@@ -255,8 +255,8 @@ void MovieWriter::mask(std::uint16_t depth, const SwfMatrix& matrix) {
 }
 
 void MovieWriter::placeMask(std::uint16_t depth, std::uint16_t id, const SwfMatrix& matrix, std::uint16_t clipDepth) {
-  movie_.addTag(std::make_unique<SwfPlaceObject2>(true, false, true, false, depth, id, matrix, SwfColorTransform{}, 0,
-                                                  std::nullopt, clipDepth));
+  movie_.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceAction::Place, depth, id, matrix, SwfColorTransform{},
+                                                  std::nullopt, std::nullopt, clipDepth));
 }
 
 void MovieWriter::remove(std::uint16_t depth) { movie_.addTag(std::make_unique<SwfRemoveObject2>(depth)); }

@@ -154,7 +154,7 @@ TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
   auto button = std::make_unique<SwfButton>(ids.take());
   button->addButtonRecord({true, true, true, true, face, 1, SwfMatrix(), SwfColorTransform()});
   SwfButtonCondition release;
-  release.setCondition(6);
+  release.addTransition(SwfButtonTransition::OverDownToOverUp);
   for (const SwfAction& action : std::initializer_list<SwfAction>{
            SwfActionNextFrame{}, SwfActionPreviousFrame{}, SwfActionPlay{}, SwfActionStop{},
            SwfActionStopSounds{}, SwfActionGotoFrame{1}, SwfActionGetUrl{"http://example.com/", "_blank"},
@@ -162,12 +162,12 @@ TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
     release.addAction(action);
   button->addCondition(release);
   SwfButtonCondition over;
-  over.setCondition(9);
+  over.addTransition(SwfButtonTransition::IdleToOverUp);
   over.addAction(SwfActionPlay{});
   button->addCondition(over);
   const auto buttonId = addCharacter(movie, std::move(button));
   SwfSoundInfo noMultiple;
-  noMultiple.syncFlags = SwfSoundInfo::kSyncNoMultiple;
+  noMultiple.syncNoMultiple = true;
   movie.addTag(std::make_unique<SwfButtonSound>(buttonId, 0, SwfSoundInfo{}, soundId, noMultiple, 0,
                                                 SwfSoundInfo{}, soundId, noMultiple));
   place(movie, 6, buttonId, 240, 140);

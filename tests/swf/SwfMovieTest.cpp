@@ -57,11 +57,14 @@ TEST(SwfDisplayList, PlaceObject2Bodies) {
   };
   const Case cases[] = {
       {SwfPlaceObject2::place(3, 9, identity, unchanged), hexBytes("0E 03 00 09 00") + matrix + cxform},
-      // Without hasCharacter the id is not written.
+      // A change of the object at a depth writes no id.
       {SwfPlaceObject2::modify(3, identity, unchanged), hexBytes("0D 03 00") + matrix + cxform},
       {SwfPlaceObject2::mask(3, identity, unchanged), hexBytes("4D 03 00") + matrix + cxform + hexBytes("FF FF")},
-      {SwfPlaceObject2(false, true, true, false, 1, 2, {}, {}, 0x0304, std::string("ab"), 0),
+      {SwfPlaceObject2(SwfPlaceAction::Place, 1, 2, {}, {}, 0x0304, std::string("ab")),
        hexBytes("32 01 00 02 00 04 03 61 62 00")},
+      {SwfPlaceObject2(SwfPlaceAction::Replace, 1, 2, {}, {}), hexBytes("03 01 00 02 00")},
+      {SwfPlaceObject2(SwfPlaceAction::Place, 1, 2, {}, {}, std::nullopt, std::nullopt, 3),
+       hexBytes("42 01 00 02 00 03 00")},
   };
   for (const Case& c : cases) {
     const Bytes tag = bytesOf([&](SwfStream& s) { c.tag.write(s); });
