@@ -65,7 +65,7 @@ void buildModel(Model& model, int scenes, int objects, int seconds) {
 // The character builders are not what is measured: every object gets a bare shape.
 void giveShapes(CompileContext& context) {
   for (ObjectEntry& entry : context.index.objects()) {
-    auto shape = std::make_unique<SwfShape>(SwfRect(-200, -200, 200, 200));
+    auto shape = std::make_unique<SwfShape>(context.swf.characterIds().take(), SwfRect(-200, -200, 200, 200));
     shape->addSolidFill(SwfColor(0, 0, 255, 255));
     shape->closeStyles();
     shape->addRecord(SwfEndShape{});
@@ -87,12 +87,14 @@ void compileMovieOfSize(benchmark::State& state) {
   std::size_t tags = 0;
   for (auto _ : state) {
     CompileContext context(model, settings, ui, random);
-    prepareMovie(context, "M");
+    if (!prepareMovie(context, "M")) {
+      state.SkipWithError("the movie was not built");
+      break;
+    }
     giveShapes(context);
     compileSceneFrames(context);
     frames = context.run.currentFrame;
     tags = context.swf.tags().size();
-    resetCharacterIds();
   }
   const double iterations = static_cast<double>(state.iterations());
   const auto perUnit = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;

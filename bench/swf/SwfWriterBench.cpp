@@ -33,8 +33,8 @@ class CountingBuffer : public std::streambuf {
   }
 };
 
-std::unique_ptr<SwfShape> polygonShape(int edges) {
-  auto shape = std::make_unique<SwfShape>(SwfRect(-2000, -2000, 2000, 2000));
+std::unique_ptr<SwfShape> polygonShape(SwfCharacterIds& ids, int edges) {
+  auto shape = std::make_unique<SwfShape>(ids.take(), SwfRect(-2000, -2000, 2000, 2000));
   shape->addSolidFill(SwfColor(10, 20, 30));
   shape->addLineStyle(20, SwfColor(0, 0, 0));
   shape->closeStyles();
@@ -53,7 +53,7 @@ SwfMovie tagHeavyMovie() {
   SwfMovie movie;
   movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColor(255, 255, 255)));
   for (std::uint16_t depth = 1; depth <= 100; ++depth) {
-    auto shape = polygonShape(60);
+    auto shape = polygonShape(movie.characterIds(), 60);
     const auto id = shape->characterId();
     movie.addTag(std::move(shape));
     movie.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::place(depth, id, SwfMatrix(), {})));
@@ -77,11 +77,11 @@ SwfMovie imageHeavyMovie() {
   for (int i = 0; i < 10; ++i) {
     std::vector<std::uint8_t> jpeg(1 << 20);
     for (std::size_t j = 0; j < jpeg.size(); ++j) jpeg[j] = static_cast<std::uint8_t>(j * 31 + i);
-    movie.addTag(std::make_unique<SwfJpegBitmap>(std::move(jpeg)));
+    movie.addTag(std::make_unique<SwfJpegBitmap>(movie.characterIds().take(), std::move(jpeg)));
     std::vector<RgbaEntry> table(256);
     std::vector<std::uint8_t> pixels(512 * 512);
     for (std::size_t j = 0; j < pixels.size(); ++j) pixels[j] = static_cast<std::uint8_t>((j * 7 + j / 512) ^ i);
-    movie.addTag(SwfLosslessBitmap::create(512, 512, table, pixels));
+    movie.addTag(SwfLosslessBitmap::create(movie.characterIds(), 512, 512, table, pixels));
     movie.addTag(std::make_unique<SwfShowFrame>());
   }
   return movie;

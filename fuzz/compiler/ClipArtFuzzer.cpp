@@ -10,12 +10,13 @@
 #include "swf/SwfStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  vimbel::SwfCharacterIds ids;
   vimbel::ObjectRecord object;
   object.clipArtSetting = size % 2 == 0 ? 1 : 0;
   vimbel::ClipArtStyleState styles;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const int slot = static_cast<int>(size % 5);
-  if (auto shape = vimbel::readClipArtBytes(object, bytes, styles, slot, 320, 240)) {
+  if (auto shape = vimbel::readClipArtBytes(ids, object, bytes, styles, slot, 320, 240)) {
     vimbel::SwfStream out;
     shape->write(out);
   }

@@ -38,7 +38,7 @@ std::optional<std::filesystem::path> installFolderPath(const InstallEnvironment&
 // empty (what an earlier start on a full disk leaves), each written whole or
 // not at all; other files already there (the user's own, or changed by the
 // user) are kept. Whether every seed file is now there.
-bool seedInstallFolder(const std::filesystem::path& data, const std::filesystem::path& folder);
+[[nodiscard]] bool seedInstallFolder(const std::filesystem::path& data, const std::filesystem::path& folder);
 
 // The install directory, or nothing when it can be neither found nor created,
 // or cannot be given its seed files.

@@ -12,7 +12,7 @@ int CompileContext::frameRate() const {
 
 void CompileContext::addTag(std::unique_ptr<SwfTag> tag) {
   if (const auto* place = dynamic_cast<const SwfPlaceObject2*>(tag.get())) {
-    if (place->hasCharacter) takenDepths_[place->depth] = true;
+    if (place->placesCharacter()) takenDepths_[place->depth] = true;
   } else if (const auto* remove = dynamic_cast<const SwfRemoveObject2*>(tag.get())) {
     takenDepths_[remove->depth] = false;
   }

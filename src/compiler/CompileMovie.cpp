@@ -7,7 +7,6 @@
 #include "compiler/SceneFrames.h"
 #include "compiler/Timeline.h"
 #include "swf/SwfFrameTags.h"
-#include "swf/SwfTag.h"
 
 namespace vimbel {
 
@@ -23,9 +22,6 @@ void startSwfMovie(CompileContext& context) {
 }  // namespace
 
 bool prepareMovie(CompileContext& context, std::string_view movieName) {
-  // Every movie numbers its characters from 1, also after a compile that was
-  // never written out.
-  resetCharacterIds();
   resetRunState(context.model);
   prepareCompileOrder(context, movieName);
   if (context.movie == nullptr) return false;
@@ -62,6 +58,11 @@ bool compileMovie(Model& model, const CompileSettings& settings, Ui& ui, RandomS
 }
 
 bool writeMovie(const CompileContext& context) {
+  if (context.swf.overfull()) {
+    context.ui.notice("The movie has more shapes, pictures, buttons and sounds than an SWF file can "
+                      "number (65535).  Nothing was written.");
+    return false;
+  }
   return context.swf.writeFile(outputPath(context), context.movieWidth() * 20, context.movieHeight() * 20,
                                context.frameRate());
 }

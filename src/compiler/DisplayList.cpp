@@ -25,10 +25,10 @@ SwfColorTransform colourOf(const Appearance& look) {
 }  // namespace
 
 void placeCharacter(CompileContext& context, int depth, int characterId, const Appearance& look) {
-  const bool replace = context.depthTaken(depth);
-  context.addTag(std::make_unique<SwfPlaceObject2>(
-      false, false, true, replace, depthOf(depth), static_cast<std::uint16_t>(characterId),
-      matrixOf(look), colourOf(look), 0, std::nullopt, 0));
+  const SwfPlaceAction action = context.depthTaken(depth) ? SwfPlaceAction::Replace : SwfPlaceAction::Place;
+  context.addTag(std::make_unique<SwfPlaceObject2>(action, depthOf(depth),
+                                                   static_cast<std::uint16_t>(characterId),
+                                                   matrixOf(look), colourOf(look)));
 }
 
 void moveCharacter(CompileContext& context, int depth, const Appearance& look) {

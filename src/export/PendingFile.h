@@ -19,7 +19,7 @@ class PendingFile {
   const std::filesystem::path& temporaryPath() const { return temporaryPath_; }
   const std::filesystem::path& finalPath() const { return finalPath_; }
   // Moves the finished file to its final name; false with a reason otherwise.
-  bool commit(std::string& error);
+  [[nodiscard]] bool commit(std::string& error);
 
  private:
   std::filesystem::path finalPath_;

@@ -24,8 +24,8 @@ bool isBuiltInMoviePath(const std::string& installDirectory, const std::string& 
 // Replaces the model with a built-in movie named movieName. When the file
 // cannot be read the user is told and the model stays empty (null returned).
 // The loaded model is re-linked and counts as modified.
-MovieRecord* loadBuiltInMovie(const std::string& fileName, const std::string& movieName,
-                              const std::string& installDirectory, Model& model, Ui& ui,
-                              RandomSource& random);
+[[nodiscard]] MovieRecord* loadBuiltInMovie(const std::string& fileName, const std::string& movieName,
+                                            const std::string& installDirectory, Model& model, Ui& ui,
+                                            RandomSource& random);
 
 }  // namespace vimbel

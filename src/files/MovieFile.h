@@ -19,18 +19,18 @@ std::string movieFileBytes(Model& model, const MovieRecord& movie);
 
 // Writes the movie file beside the path and renames it over the path once it
 // is complete; false (and the old file untouched) when that failed.
-bool writeMovieFile(Model& model, const MovieRecord& movie, const std::string& path);
+[[nodiscard]] bool writeMovieFile(Model& model, const MovieRecord& movie, const std::string& path);
 
 // Reads the records of a movie file into the model, one pass per record kind
 // (movie, scene, object, effect, event, action), and returns the movie record
 // read last, or null when the file holds none.
-MovieRecord* loadMovieBytes(std::string_view bytes, Model& model, RandomSource& random);
+[[nodiscard]] MovieRecord* loadMovieBytes(std::string_view bytes, Model& model, RandomSource& random);
 
 // The same from a file; null also when the file cannot be read.
-MovieRecord* loadMovieFile(const std::string& path, Model& model, RandomSource& random);
+[[nodiscard]] MovieRecord* loadMovieFile(const std::string& path, Model& model, RandomSource& random);
 
 // The whole file, or nothing when it cannot be read.
-std::optional<std::string> readMovieFileBytes(const std::string& path);
+[[nodiscard]] std::optional<std::string> readMovieFileBytes(const std::string& path);
 
 // Brings the stored editor settings within reach of a movie of width x height.
 void fitStoredSettingsToSize(MovieRecord& movie, int width, int height);
@@ -38,6 +38,6 @@ void fitStoredSettingsToSize(MovieRecord& movie, int width, int height);
 // Writes the model's movie to preview.tvr in the install directory, as the
 // compile does before each preview when autosave is on. False when the model
 // has no movie or the file could not be written (nobody is told).
-bool autosaveModel(Model& model, const std::string& installDirectory);
+[[nodiscard]] bool autosaveModel(Model& model, const std::string& installDirectory);
 
 }  // namespace vimbel

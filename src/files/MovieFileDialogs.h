@@ -22,14 +22,14 @@ FileDialogRequest movieFileDialog(int editorKind, const std::string& folder);
 // then untouched). The loaded movie's filePath is the chosen path and its
 // includeInactive is 0; openFolder becomes the file's folder. A damaged file
 // is opened as far as it can be read, with a warning that says where.
-MovieRecord* openMovie(int editorKind, Model& model, Ui& ui, RandomSource& random,
-                       std::string& openFolder);
+[[nodiscard]] MovieRecord* openMovie(int editorKind, Model& model, Ui& ui, RandomSource& random,
+                                     std::string& openFolder);
 
 // Saves the movie to its filePath, or, with forceDialog or when filePath is a
 // built-in movie, to a file the user picks (with the kind's own extension;
 // saveAsFolder is used and updated). A failed write is reported to the user
 // and leaves the previous file as it was. Returns whether the movie was saved.
-bool saveMovie(MovieRecord* movie, bool forceDialog, int editorKind, Model& model, Ui& ui,
-               const std::string& installDirectory, std::string& saveAsFolder);
+[[nodiscard]] bool saveMovie(MovieRecord* movie, bool forceDialog, int editorKind, Model& model, Ui& ui,
+                             const std::string& installDirectory, std::string& saveAsFolder);
 
 }  // namespace vimbel

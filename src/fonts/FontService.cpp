@@ -74,7 +74,8 @@ FontService::FontService() : impl_(std::make_unique<Impl>()) { impl_->config.res
 
 FontService::FontService(const std::vector<std::filesystem::path>& onlyFolders) : impl_(std::make_unique<Impl>()) {
   impl_->config.reset(FcConfigCreate());
-  for (const auto& folder : onlyFolders) addFontFolder(folder);
+  // A folder that cannot be read adds no fonts; the others are used all the same.
+  for (const auto& folder : onlyFolders) (void)addFontFolder(folder);
 }
 
 FontService::~FontService() = default;

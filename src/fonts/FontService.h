@@ -49,7 +49,7 @@ class FontService {
   // for a symbol font, otherwise 0 (Western).
   std::uint8_t familyCharSet(const std::string& family) const;
   // Makes the fonts of one more folder available to this service.
-  bool addFontFolder(const std::filesystem::path& folder);
+  [[nodiscard]] bool addFontFolder(const std::filesystem::path& folder);
 
  private:
   struct Impl;

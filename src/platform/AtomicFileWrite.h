@@ -11,6 +11,6 @@
 namespace vimbel {
 
 // Whether the target now holds exactly the bytes.
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+[[nodiscard]] bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace vimbel

@@ -8,6 +8,6 @@
 
 namespace vimbel {
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+[[nodiscard]] std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 }  // namespace vimbel

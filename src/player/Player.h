@@ -42,7 +42,7 @@ class Player {
 
   // Loads a file and shows its first frame, playing; false with error() on failure
   // (the previous movie stays).
-  bool load(const std::filesystem::path& path);
+  [[nodiscard]] bool load(const std::filesystem::path& path);
   void load(std::shared_ptr<const Movie> movie);
   const std::string& error() const { return error_; }
   bool hasMovie() const { return movie_ != nullptr; }

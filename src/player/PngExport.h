@@ -18,9 +18,9 @@ inline constexpr int maxPngLevel = 9;
 
 // Writes the picture as a PNG file at the compression level (0 to 9), whatever
 // the path's extension; false with a reason on failure.
-bool savePng(const QImage& image, const std::filesystem::path& path, int level, std::string& error);
+[[nodiscard]] bool savePng(const QImage& image, const std::filesystem::path& path, int level, std::string& error);
 
 // Writes the player's current frame at the scale; false with a reason on failure.
-bool saveFramePng(Player& player, double scale, const std::filesystem::path& path, int level, std::string& error);
+[[nodiscard]] bool saveFramePng(Player& player, double scale, const std::filesystem::path& path, int level, std::string& error);
 
 }  // namespace vimbel::player

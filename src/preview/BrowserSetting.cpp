@@ -22,7 +22,9 @@ std::string withBrowserChoice(const std::string& text, int browserChoice) {
 }
 
 void rewriteBrowserChoice(const std::string& iniPath, int browserChoice) {
-  if (const auto text = readTextFile(iniPath)) writeTextFile(iniPath, withBrowserChoice(*text, browserChoice));
+  // A settings file that cannot be rewritten keeps its old browser line; the
+  // choice still holds for this session.
+  if (const auto text = readTextFile(iniPath)) (void)writeTextFile(iniPath, withBrowserChoice(*text, browserChoice));
 }
 
 }  // namespace vimbel

@@ -12,7 +12,7 @@ std::string htmlPageText(const PublishSettings& settings, const std::string& swf
 
 // Writes the page to path (created or truncated), with the line that loads the
 // web player copied beside it when asked; false when it could not be written whole.
-bool writeHtmlPage(const PublishSettings& settings, const std::string& swfReference,
-                   const std::string& path, bool withWebPlayer = false);
+[[nodiscard]] bool writeHtmlPage(const PublishSettings& settings, const std::string& swfReference,
+                                 const std::string& path, bool withWebPlayer = false);
 
 }  // namespace vimbel

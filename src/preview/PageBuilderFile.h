@@ -18,8 +18,8 @@ enum class PageBuilderResult { Written, TemplateUnreadable, WriteFailed };
 
 // Writes the project file to outputPath from the install directory's template.
 // An unreadable template leaves outputPath untouched.
-PageBuilderResult writePageBuilderFile(const PublishSettings& settings,
-                                       const std::string& installDirectory,
-                                       const std::string& outputPath);
+[[nodiscard]] PageBuilderResult writePageBuilderFile(const PublishSettings& settings,
+                                                     const std::string& installDirectory,
+                                                     const std::string& outputPath);
 
 }  // namespace vimbel

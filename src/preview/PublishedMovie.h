@@ -22,7 +22,7 @@ inline constexpr double bannerSecondsLimit = 30;
 
 // Reads the size of an uncompressed SWF file and, from its header, the frame
 // count and rate; nothing when the file is missing or not such a file.
-std::optional<PublishedMovie> readPublishedMovie(const std::string& swfPath);
+[[nodiscard]] std::optional<PublishedMovie> readPublishedMovie(const std::string& swfPath);
 
 // "SWF file: 12.3 KB.  Movie length: 4.5 seconds."
 std::string publishedMovieText(const PublishedMovie& movie);

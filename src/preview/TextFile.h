@@ -8,10 +8,10 @@
 namespace vimbel {
 
 // The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> readTextFile(const std::string& path);
+[[nodiscard]] std::optional<std::string> readTextFile(const std::string& path);
 
 // Replaces the file with text as a whole: on failure (a full disk) the earlier
 // file stays and nothing partial is left. True only when every byte reached it.
-bool writeTextFile(const std::string& path, const std::string& text);
+[[nodiscard]] bool writeTextFile(const std::string& path, const std::string& text);
 
 }  // namespace vimbel

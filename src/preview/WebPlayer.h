@@ -13,7 +13,7 @@ inline constexpr const char* webPlayerFolderName = "web-player";
 
 // Copies the player's files (source maps left out) from the installed folder
 // into publishFolder/web-player; false when any could not be copied.
-bool copyWebPlayer(const std::string& installedFolder, const std::string& publishFolder);
+[[nodiscard]] bool copyWebPlayer(const std::string& installedFolder, const std::string& publishFolder);
 
 // The page with the lines that set up and load the copied player, added at
 // the end of its head.

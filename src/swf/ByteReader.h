@@ -34,6 +34,6 @@ class ByteReader {
 };
 
 // The whole file, or nothing when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path);
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path);
 
 }  // namespace vimbel

@@ -118,7 +118,8 @@ bool isTransparent(const Rgb& c, int index, const GifState& gif, int mode, int k
 
 }  // namespace
 
-std::optional<LoadedBitmap<SwfLosslessBitmap>> decodeGifBitmap(Ui& ui, std::span<const std::uint8_t> file,
+std::optional<LoadedBitmap<SwfLosslessBitmap>> decodeGifBitmap(Ui& ui, SwfCharacterIds& ids,
+                                                               std::span<const std::uint8_t> file,
                                                                const std::string& path,
                                                                int transparencyMode, int keyRed,
                                                                int keyGreen, int keyBlue) {
@@ -169,17 +170,18 @@ std::optional<LoadedBitmap<SwfLosslessBitmap>> decodeGifBitmap(Ui& ui, std::span
     const bool transparent = isTransparent(c, i, gif, transparencyMode, keyRed, keyGreen, keyBlue);
     colours[i] = transparent ? RgbaEntry{0, 0, 0, 0} : RgbaEntry{c.red, c.green, c.blue, 255};
   }
-  auto bitmap = SwfLosslessBitmap::create(width, height, colours, pixels);
+  auto bitmap = SwfLosslessBitmap::create(ids, width, height, colours, pixels);
   if (!bitmap) return std::nullopt;
   return LoadedBitmap<SwfLosslessBitmap>{std::move(bitmap), width, height};
 }
 
-std::optional<LoadedBitmap<SwfLosslessBitmap>> loadGifBitmap(Ui& ui, const std::filesystem::path& path,
+std::optional<LoadedBitmap<SwfLosslessBitmap>> loadGifBitmap(Ui& ui, SwfCharacterIds& ids,
+                                                             const std::filesystem::path& path,
                                                              int transparencyMode, int keyRed,
                                                              int keyGreen, int keyBlue) {
   const auto file = readWholeFile(path);
   if (!file) return std::nullopt;
-  return decodeGifBitmap(ui, *file, path.string(), transparencyMode, keyRed, keyGreen, keyBlue);
+  return decodeGifBitmap(ui, ids, *file, path.string(), transparencyMode, keyRed, keyGreen, keyBlue);
 }
 
 }  // namespace vimbel

@@ -23,16 +23,19 @@ enum class GifTransparency {
   Black = 4,
 };
 
-// Nothing when the file cannot be opened or is malformed (no message), or
-// when it has fewer than 32 colours (with an error message naming the path).
-std::optional<LoadedBitmap<SwfLosslessBitmap>> loadGifBitmap(Ui& ui, const std::filesystem::path& path,
-                                                             int transparencyMode, int keyRed,
-                                                             int keyGreen, int keyBlue);
+// The bitmap, with the next id of `ids`, and its size. Nothing (and no id
+// taken) when the file cannot be opened or is malformed (no message), or when
+// it has fewer than 32 colours (with an error message naming the path).
+[[nodiscard]] std::optional<LoadedBitmap<SwfLosslessBitmap>> loadGifBitmap(Ui& ui, SwfCharacterIds& ids,
+                                                                           const std::filesystem::path& path,
+                                                                           int transparencyMode, int keyRed,
+                                                                           int keyGreen, int keyBlue);
 
 // The same from the file's bytes; `path` only names the file in messages.
-std::optional<LoadedBitmap<SwfLosslessBitmap>> decodeGifBitmap(Ui& ui, std::span<const std::uint8_t> file,
-                                                               const std::string& path,
-                                                               int transparencyMode, int keyRed,
-                                                               int keyGreen, int keyBlue);
+[[nodiscard]] std::optional<LoadedBitmap<SwfLosslessBitmap>> decodeGifBitmap(Ui& ui, SwfCharacterIds& ids,
+                                                                             std::span<const std::uint8_t> file,
+                                                                             const std::string& path,
+                                                                             int transparencyMode, int keyRed,
+                                                                             int keyGreen, int keyBlue);
 
 }  // namespace vimbel

@@ -13,7 +13,7 @@ namespace vimbel {
 // Decodes from the first sub-block up to the end code, handing each decoded
 // string to `sink`. False on a malformed code, a zero-length sub-block or
 // the end of the data before the end code. The minimum code size is 2..8.
-bool decodeGifLzw(ByteReader& in, int minimumCodeSize,
-                  const std::function<void(std::span<const std::uint8_t>)>& sink);
+[[nodiscard]] bool decodeGifLzw(ByteReader& in, int minimumCodeSize,
+                                const std::function<void(std::span<const std::uint8_t>)>& sink);
 
 }  // namespace vimbel

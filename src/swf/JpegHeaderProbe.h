@@ -13,8 +13,8 @@ namespace vimbel {
 
 // True with the outputs set, or false after a message when the file cannot
 // be opened or libjpeg cannot read its header.
-bool probeJpegHeader(Ui& ui, const std::filesystem::path& path, int& width, int& height,
-                     bool& progressive);
+[[nodiscard]] bool probeJpegHeader(Ui& ui, const std::filesystem::path& path, int& width, int& height,
+                                   bool& progressive);
 
 // Pictures wider or taller than this are refused: no movie comes near it, and
 // decoding one to check it would keep the user waiting.
@@ -23,6 +23,6 @@ inline constexpr int maxJpegSide = 16384;
 // Whether libjpeg decodes the whole file (header and every scan) without an
 // error or a warning of corrupt data: a file cut short, missing a segment or
 // with damaged bytes fails, as does an empty or oversized frame. Says nothing.
-bool jpegDecodesWhole(std::span<const std::uint8_t> file);
+[[nodiscard]] bool jpegDecodesWhole(std::span<const std::uint8_t> file);
 
 }  // namespace vimbel

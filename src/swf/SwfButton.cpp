@@ -21,16 +21,12 @@ void writeButtonRecord(SwfStream& out, const SwfButtonRecord& record) {
 }
 
 void writeConditionBody(SwfStream& out, const SwfButtonCondition& condition) {
-  out.writeU16(condition.conditions);
-  for (const SwfAction& action : condition.actions) writeAction(out, action);
+  out.writeU16(condition.transitionBits());
+  for (const SwfAction& action : condition.actions()) writeAction(out, action);
   out.writeU8(0);
 }
 
 }  // namespace
-
-void SwfButtonCondition::setCondition(int code) {
-  if (code >= 1 && code <= 9) conditions |= static_cast<std::uint16_t>(0x100 >> (code - 1));
-}
 
 void SwfButton::write(SwfStream& out) const {
   writeRecord(out, kDefineButton2, [this](SwfStream& body) {

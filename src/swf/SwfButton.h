@@ -23,22 +23,40 @@ struct SwfButtonRecord {
   SwfColorTransform colorTransform;
 };
 
-// Actions run on any of a set of state transitions.
-struct SwfButtonCondition {
-  std::uint16_t conditions = 0;
-  std::vector<SwfAction> actions;
+// The state transitions of a button, as bits of its condition field.
+enum class SwfButtonTransition : std::uint16_t {
+  IdleToOverUp = 0x01,
+  OverUpToIdle = 0x02,
+  OverUpToOverDown = 0x04,   // pressed
+  OverDownToOverUp = 0x08,   // released inside
+  OverDownToOutDown = 0x10,
+  OutDownToOverDown = 0x20,
+  OutDownToIdle = 0x40,
+  IdleToOverDown = 0x80,
+  OverDownToIdle = 0x100,
+};
 
-  // Adds one transition by its code: 1 OverDownToIdle, 2 IdleToOverDown,
-  // 3 OutDownToIdle, 4 OutDownToOverDown, 5 OverDownToOutDown,
-  // 6 OverDownToOverUp (released inside), 7 OverUpToOverDown,
-  // 8 OverUpToIdle, 9 IdleToOverUp. Other codes change nothing.
-  void setCondition(int code);
-  void addAction(SwfAction action) { actions.push_back(std::move(action)); }
+// Actions run on any of a set of state transitions.
+class SwfButtonCondition {
+ public:
+  void addTransition(SwfButtonTransition transition) {
+    transitions_ |= static_cast<std::uint16_t>(transition);
+  }
+  void addAction(SwfAction action) { actions_.push_back(std::move(action)); }
+
+  // The transitions as the condition field holds them.
+  std::uint16_t transitionBits() const { return transitions_; }
+  const std::vector<SwfAction>& actions() const { return actions_; }
+
+ private:
+  std::uint16_t transitions_ = 0;
+  std::vector<SwfAction> actions_;
 };
 
 class SwfButton : public SwfCharacter {
  public:
-  explicit SwfButton(bool trackAsMenu = false) : trackAsMenu_(trackAsMenu) {}
+  explicit SwfButton(std::uint16_t id, bool trackAsMenu = false)
+      : SwfCharacter(id), trackAsMenu_(trackAsMenu) {}
 
   void addButtonRecord(const SwfButtonRecord& record) { records_.push_back(record); }
   void addCondition(SwfButtonCondition condition) { conditions_.push_back(std::move(condition)); }

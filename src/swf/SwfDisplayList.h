@@ -11,17 +11,22 @@
 
 namespace vimbel {
 
+// What a placement does at its depth: puts a character on the empty depth,
+// changes the object already there, or puts another character in its place.
+enum class SwfPlaceAction { Place, Modify, Replace };
+
 class SwfPlaceObject2 : public SwfTag {
  public:
   // Mask depth that turns a placement into a mask over every depth above it.
   static constexpr std::uint16_t kMaskAllAbove = 65535;
 
-  // The matrix, colour transform and name are written when present; their
-  // flags in the file follow from that.
-  SwfPlaceObject2(bool hasClipDepth, bool hasRatio, bool hasCharacter, bool move,
-                  std::uint16_t depth, std::uint16_t characterId,
+  // The character id is written for Place and Replace; the optional fields
+  // when present. Their flags in the file follow from that.
+  SwfPlaceObject2(SwfPlaceAction action, std::uint16_t depth, std::uint16_t characterId,
                   std::optional<SwfMatrix> matrix, std::optional<SwfColorTransform> colorTransform,
-                  std::uint16_t ratio, std::optional<std::string> name, std::uint16_t clipDepth);
+                  std::optional<std::uint16_t> ratio = std::nullopt,
+                  std::optional<std::string> name = std::nullopt,
+                  std::optional<std::uint16_t> clipDepth = std::nullopt);
 
   // The three uses of the movie compiler: the first appearance of a character
   // at a depth, a new matrix or colour for the object at a depth, and turning
@@ -35,17 +40,17 @@ class SwfPlaceObject2 : public SwfTag {
 
   void write(SwfStream& out) const override;
 
-  bool hasClipDepth;
-  bool hasRatio;
-  bool hasCharacter;
-  bool move;
+  // Whether a character is put at the depth (Place or Replace).
+  bool placesCharacter() const { return action != SwfPlaceAction::Modify; }
+
+  SwfPlaceAction action;
   std::uint16_t depth;
-  std::uint16_t characterId;
+  std::uint16_t characterId;  // Place and Replace only
   std::optional<SwfMatrix> matrix;
   std::optional<SwfColorTransform> colorTransform;
-  std::uint16_t ratio;
+  std::optional<std::uint16_t> ratio;
   std::optional<std::string> name;
-  std::uint16_t clipDepth;
+  std::optional<std::uint16_t> clipDepth;
 };
 
 class SwfRemoveObject2 : public SwfTag {

@@ -70,13 +70,14 @@ std::optional<JpegFrameSize> scanJpegFrameSize(Ui& ui, std::span<const std::uint
       ui.notice(kBadLength, "");
       continue;
     }
-    in.skip(*length - 2u);
+    if (!in.skip(*length - 2u)) break;  // the segment runs past the end
   }
   ui.notice(kFileError, "");
   return std::nullopt;
 }
 
-std::optional<LoadedBitmap<SwfJpegBitmap>> loadJpegBitmap(Ui& ui, const std::filesystem::path& path) {
+std::optional<LoadedBitmap<SwfJpegBitmap>> loadJpegBitmap(Ui& ui, SwfCharacterIds& ids,
+                                                          const std::filesystem::path& path) {
   auto file = readWholeFile(path);
   if (!file) return std::nullopt;
   const auto size = scanJpegFrameSize(ui, *file);
@@ -86,7 +87,7 @@ std::optional<LoadedBitmap<SwfJpegBitmap>> loadJpegBitmap(Ui& ui, const std::fil
     ui.notice(kFileError, "");
     return std::nullopt;
   }
-  return LoadedBitmap<SwfJpegBitmap>{std::make_unique<SwfJpegBitmap>(std::move(*file)), size->width,
+  return LoadedBitmap<SwfJpegBitmap>{std::make_unique<SwfJpegBitmap>(ids.take(), std::move(*file)), size->width,
                                      size->height};
 }
 

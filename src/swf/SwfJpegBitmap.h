@@ -11,6 +11,7 @@
 
 #include "platform/Ui.h"
 #include "swf/LoadedBitmap.h"
+#include "swf/SwfCharacterIds.h"
 #include "swf/SwfTag.h"
 
 namespace vimbel {
@@ -19,7 +20,8 @@ class SwfJpegBitmap : public SwfCharacter {
  public:
   // The complete bytes of the JPEG file; they are spliced into the output,
   // not copied.
-  explicit SwfJpegBitmap(std::vector<std::uint8_t> data) : data_(std::move(data)) {}
+  SwfJpegBitmap(std::uint16_t id, std::vector<std::uint8_t> data)
+      : SwfCharacter(id), data_(std::move(data)) {}
   const std::vector<std::uint8_t>& data() const { return data_; }
   void write(SwfStream& out) const override;
 
@@ -35,10 +37,12 @@ struct JpegFrameSize {
 // Finds the frame header of a JPEG file held in memory. Garbage before a
 // marker and bad segment lengths are reported and skipped; the end of the
 // data is reported as "JPEG file error" and gives nothing.
-std::optional<JpegFrameSize> scanJpegFrameSize(Ui& ui, std::span<const std::uint8_t> file);
+[[nodiscard]] std::optional<JpegFrameSize> scanJpegFrameSize(Ui& ui, std::span<const std::uint8_t> file);
 
-// The bitmap of a JPEG file and its size, or nothing when the file cannot
-// be opened or read, or libjpeg finds it damaged ("JPEG file error").
-std::optional<LoadedBitmap<SwfJpegBitmap>> loadJpegBitmap(Ui& ui, const std::filesystem::path& path);
+// The bitmap of a JPEG file, with the next id of `ids`, and its size; nothing
+// (and no id taken) when the file cannot be opened or read, or libjpeg finds
+// it damaged ("JPEG file error").
+[[nodiscard]] std::optional<LoadedBitmap<SwfJpegBitmap>> loadJpegBitmap(Ui& ui, SwfCharacterIds& ids,
+                                                                        const std::filesystem::path& path);
 
 }  // namespace vimbel

@@ -9,7 +9,7 @@ constexpr int kDefineBitsLossless2 = 36;
 constexpr int kCompressionLevel = 6;
 }  // namespace
 
-std::unique_ptr<SwfLosslessBitmap> SwfLosslessBitmap::create(int width, int height,
+std::unique_ptr<SwfLosslessBitmap> SwfLosslessBitmap::create(SwfCharacterIds& ids, int width, int height,
                                                              std::span<const RgbaEntry> colourTable,
                                                              std::span<const std::uint8_t> pixels) {
   std::vector<std::uint8_t> plain;
@@ -24,7 +24,7 @@ std::unique_ptr<SwfLosslessBitmap> SwfLosslessBitmap::create(int width, int heig
                 kCompressionLevel) != Z_OK)
     return nullptr;
   compressed.resize(length);
-  return std::make_unique<SwfLosslessBitmap>(Key{}, width, height,
+  return std::make_unique<SwfLosslessBitmap>(Key{}, ids.take(), width, height,
                                              static_cast<int>(colourTable.size()),
                                              std::move(compressed));
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "swf/SwfCharacterIds.h"
 #include "swf/SwfTag.h"
 
 namespace vimbel {
@@ -24,10 +25,11 @@ class SwfLosslessBitmap : public SwfCharacter {
   static constexpr int kColourMapped = 3;
 
   // `pixels` holds one colour index per pixel, rows padded to a multiple of
-  // 4 bytes. Nothing (and no character id taken) when compression fails.
-  static std::unique_ptr<SwfLosslessBitmap> create(int width, int height,
-                                                   std::span<const RgbaEntry> colourTable,
-                                                   std::span<const std::uint8_t> pixels);
+  // 4 bytes. The bitmap has the next id of `ids`; nothing (and no id taken)
+  // when compression fails.
+  [[nodiscard]] static std::unique_ptr<SwfLosslessBitmap> create(SwfCharacterIds& ids, int width, int height,
+                                                                 std::span<const RgbaEntry> colourTable,
+                                                                 std::span<const std::uint8_t> pixels);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -42,9 +44,9 @@ class SwfLosslessBitmap : public SwfCharacter {
   };
 
  public:
-  SwfLosslessBitmap(Key, int width, int height, int colourTableSize,
+  SwfLosslessBitmap(Key, std::uint16_t id, int width, int height, int colourTableSize,
                     std::vector<std::uint8_t> compressed)
-      : width_(width), height_(height), colourTableSize_(colourTableSize),
+      : SwfCharacter(id), width_(width), height_(height), colourTableSize_(colourTableSize),
         compressed_(std::move(compressed)) {}
 
  private:

@@ -44,12 +44,12 @@ SwfTag& SwfMovie::addTag(std::unique_ptr<SwfTag> tag) {
 
 bool SwfMovie::writeTo(std::ostream& out, std::int32_t width, std::int32_t height,
                        int rate) const {
+  if (overfull()) return false;
   SwfStream body;
   for (const auto& tag : tags_) tag->write(body);
   SwfStream end;
   body.writeTag(kEndTag, end);
   SwfStream header = movieHeader(body.size(), width, height, rate, frameCount_);
-  resetCharacterIds();
   const bool headerWritten = header.writeToFile(out);
   return body.writeToFile(out) && headerWritten;
 }

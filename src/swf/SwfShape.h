@@ -2,6 +2,7 @@
 // A shape character (DefineShape3). A builder adds its styles, closes them,
 // then adds the outline records: a style change first, SwfEndShape last.
 
+#include <cstdint>
 #include <vector>
 
 #include "swf/SwfRecords.h"
@@ -14,7 +15,7 @@ namespace vimbel {
 class SwfShape : public SwfCharacter {
  public:
   // The bounds are the caller's; the shape never measures its edges.
-  explicit SwfShape(const SwfRect& bounds) : bounds_(bounds) {}
+  SwfShape(std::uint16_t id, const SwfRect& bounds) : SwfCharacter(id), bounds_(bounds) {}
 
   // Each returns the 1-based index of the new style, or 0 once the styles
   // are closed.

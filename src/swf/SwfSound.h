@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "swf/SwfCharacterIds.h"
 #include "swf/SwfTag.h"
 
 namespace vimbel {
@@ -16,8 +17,9 @@ class SwfSound : public SwfCharacter {
  public:
   // Rate codes: 0 = 5.5 kHz, 1 = 11 kHz, 2 = 22 kHz, 3 = 44 kHz.
   // `adpcm` is the encoded data; it is spliced into the output, not copied.
-  SwfSound(int rateCode, bool isStereo, std::uint32_t sampleCount, std::vector<std::uint8_t> adpcm)
-      : rateCode_(rateCode), isStereo_(isStereo), sampleCount_(sampleCount), adpcm_(std::move(adpcm)) {}
+  SwfSound(std::uint16_t id, int rateCode, bool isStereo, std::uint32_t sampleCount,
+           std::vector<std::uint8_t> adpcm)
+      : SwfCharacter(id), rateCode_(rateCode), isStereo_(isStereo), sampleCount_(sampleCount), adpcm_(std::move(adpcm)) {}
 
   int rateCode() const { return rateCode_; }
   bool isStereo() const { return isStereo_; }
@@ -33,10 +35,11 @@ class SwfSound : public SwfCharacter {
 };
 
 // The PCM samples of a WAV file (8 or 16 bits, mono or stereo) encoded as an
-// ADPCM sound of `bits` (2..5) bits per sample; nothing when the file cannot
-// be opened or is not a readable RIFF WAVE file.
-std::unique_ptr<SwfSound> loadWavSound(const std::filesystem::path& path, int bits);
+// ADPCM sound of `bits` (2..5) bits per sample, with the next id of `ids`;
+// nothing (and no id taken) when the file cannot be opened or is not a
+// readable RIFF WAVE file.
+[[nodiscard]] std::unique_ptr<SwfSound> loadWavSound(SwfCharacterIds& ids, const std::filesystem::path& path, int bits);
 // The same from the file's bytes.
-std::unique_ptr<SwfSound> decodeWavSound(std::span<const std::uint8_t> file, int bits);
+[[nodiscard]] std::unique_ptr<SwfSound> decodeWavSound(SwfCharacterIds& ids, std::span<const std::uint8_t> file, int bits);
 
 }  // namespace vimbel

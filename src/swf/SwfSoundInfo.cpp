@@ -3,19 +3,21 @@
 namespace vimbel {
 
 void writeSoundInfo(SwfStream& out, const SwfSoundInfo& info) {
-  out.writeBits(static_cast<std::uint32_t>(info.syncFlags), 4);
-  out.writeBits(info.hasEnvelope ? 1 : 0, 1);
-  out.writeBits(info.hasLoops ? 1 : 0, 1);
-  out.writeBits(info.hasOutPoint ? 1 : 0, 1);
-  out.writeBits(info.hasInPoint ? 1 : 0, 1);
-  if (info.hasInPoint) out.writeU32(info.inPoint);
-  if (info.hasOutPoint) out.writeU32(info.outPoint);
-  if (info.hasLoops) out.writeU16(info.loopCount);
-  if (info.hasEnvelope) {
+  out.writeBits(0, 2);  // reserved
+  out.writeBits(info.syncStop ? 1 : 0, 1);
+  out.writeBits(info.syncNoMultiple ? 1 : 0, 1);
+  out.writeBits(info.envelope ? 1 : 0, 1);
+  out.writeBits(info.loopCount ? 1 : 0, 1);
+  out.writeBits(info.outPoint ? 1 : 0, 1);
+  out.writeBits(info.inPoint ? 1 : 0, 1);
+  if (info.inPoint) out.writeU32(*info.inPoint);
+  if (info.outPoint) out.writeU32(*info.outPoint);
+  if (info.loopCount) out.writeU16(*info.loopCount);
+  if (info.envelope) {
     out.writeU8(1);
-    out.writeU32(info.envelopePosition);
-    out.writeU16(info.envelopeLeft);
-    out.writeU16(info.envelopeRight);
+    out.writeU32(info.envelope->position);
+    out.writeU16(info.envelope->left);
+    out.writeU16(info.envelope->right);
   }
 }
 

@@ -2,27 +2,28 @@
 // SOUNDINFO: how a sound is started (by a button transition here).
 
 #include <cstdint>
+#include <optional>
 
 #include "swf/SwfStream.h"
 
 namespace vimbel {
 
-struct SwfSoundInfo {
-  static constexpr int kSyncNoMultiple = 1;  // do not start while already playing
-  static constexpr int kSyncStop = 2;        // stop the sound
+// A point of a sound's volume envelope: at a sample position, the volume of
+// each channel.
+struct SwfSoundEnvelopePoint {
+  std::uint32_t position = 0;
+  std::uint16_t left = 0;
+  std::uint16_t right = 0;
+};
 
-  int syncFlags = 0;  // 4 bits: two reserved zero bits, SyncStop, SyncNoMultiple
-  bool hasEnvelope = false;
-  bool hasLoops = false;
-  bool hasOutPoint = false;
-  bool hasInPoint = false;
-  std::uint32_t inPoint = 0;
-  std::uint32_t outPoint = 0;
-  std::uint16_t loopCount = 0;
-  // One envelope point.
-  std::uint32_t envelopePosition = 0;
-  std::uint16_t envelopeLeft = 0;
-  std::uint16_t envelopeRight = 0;
+// The optional fields are written when present.
+struct SwfSoundInfo {
+  bool syncStop = false;        // stop the sound
+  bool syncNoMultiple = false;  // do not start while already playing
+  std::optional<std::uint32_t> inPoint;
+  std::optional<std::uint32_t> outPoint;
+  std::optional<std::uint16_t> loopCount;
+  std::optional<SwfSoundEnvelopePoint> envelope;  // one point
 };
 
 void writeSoundInfo(SwfStream& out, const SwfSoundInfo& info);

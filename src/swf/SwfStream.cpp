@@ -1,44 +1,45 @@
 #include "swf/SwfStream.h"
 
+#include <cstring>
+
 namespace vimbel {
 
 namespace {
-constexpr std::size_t kInitialCapacity = 1024;
-constexpr int kShortTagLimit = 62;
-constexpr int kLongTagMarker = 63;
+constexpr std::size_t kShortTagLimit = 62;
+constexpr std::uint32_t kLongTagMarker = 63;
+constexpr std::size_t kShortHeaderBytes = 2;
+constexpr std::size_t kLongHeaderBytes = 6;
+
+void putU16(std::uint8_t* at, std::uint32_t value) {
+  at[0] = static_cast<std::uint8_t>(value);
+  at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void putU32(std::uint8_t* at, std::uint32_t value) {
+  putU16(at, value);
+  putU16(at + 2, value >> 16);
+}
 }  // namespace
 
-SwfStream::SwfStream() { bytes_.reserve(kInitialCapacity); }
-
-void SwfStream::commit(std::uint8_t byte) { bytes_.push_back(byte); }
-
-void SwfStream::writeBits(std::uint32_t value, int n) {
-  if (n <= 0) return;
-  if (n > 32) n = 32;
-  // The field left-aligned in a 32-bit word; its top bits are taken first.
-  std::uint32_t field = n >= 32 ? value : value << (32 - n);
-  while (n > 0) {
-    const int take = n < freeBits_ ? n : freeBits_;
-    pendingByte_ |= static_cast<std::uint8_t>((field >> (32 - take)) << (freeBits_ - take));
-    field <<= take;
-    n -= take;
-    freeBits_ -= take;
-    if (freeBits_ == 0) {
-      commit(pendingByte_);
-      pendingByte_ = 0;
-      freeBits_ = 8;
-    }
+void SwfStream::commitWholeBytes() {
+  while (pendingCount_ >= 8) {
+    pendingCount_ -= 8;
+    commit(static_cast<std::uint8_t>(pendingBits_ >> pendingCount_));
   }
+  pendingBits_ &= (std::uint64_t{1} << pendingCount_) - 1;
 }
 
 void SwfStream::alignToByte() {
-  if (freeBits_ == 8) return;
-  commit(pendingByte_);
-  pendingByte_ = 0;
-  freeBits_ = 8;
+  if (aligned()) return;
+  commit(static_cast<std::uint8_t>(pendingBits_ << (8 - pendingCount_)));
+  pendingBits_ = 0;
+  pendingCount_ = 0;
 }
 
-void SwfStream::writeU8(std::uint32_t value) { writeBits(value & 0xFF, 8); }
+void SwfStream::writeU8(std::uint32_t value) {
+  if (aligned()) commit(static_cast<std::uint8_t>(value));
+  else writeBits(value & 0xFF, 8);
+}
 
 void SwfStream::writeU16(std::uint32_t value) {
   writeU8(value);
@@ -51,7 +52,11 @@ void SwfStream::writeU32(std::uint32_t value) {
 }
 
 void SwfStream::writeString(std::string_view text) {
-  for (char c : text) writeU8(static_cast<std::uint8_t>(c));
+  if (aligned()) {
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+  } else {
+    for (char c : text) writeU8(static_cast<std::uint8_t>(c));
+  }
   writeU8(0);
 }
 
@@ -63,7 +68,7 @@ void SwfStream::spliceBlock(std::span<const std::uint8_t> block) {
 std::size_t SwfStream::size() const { return bytes_.size() + splicedLength_; }
 
 void SwfStream::appendBytes(const std::uint8_t* data, std::size_t count) {
-  if (freeBits_ == 8) {
+  if (aligned()) {
     bytes_.insert(bytes_.end(), data, data + count);
     return;
   }
@@ -83,14 +88,38 @@ void SwfStream::appendStream(SwfStream& other) {
 }
 
 void SwfStream::writeTag(int code, SwfStream& body) {
-  const std::size_t length = body.size();
-  if (length <= kShortTagLimit) {
-    writeU16(static_cast<std::uint32_t>(code * 64) + static_cast<std::uint32_t>(length));
-  } else {
-    writeU16(static_cast<std::uint32_t>(code * 64 + kLongTagMarker));
-    writeU32(static_cast<std::uint32_t>(length));
-  }
+  const std::size_t start = beginTag();
   appendStream(body);
+  endTag(code, start);
+}
+
+std::size_t SwfStream::beginTag() {
+  alignToByte();
+  const std::size_t start = bytes_.size();
+  bytes_.resize(start + kLongHeaderBytes);
+  return start;
+}
+
+void SwfStream::endTag(int code, std::size_t start) {
+  alignToByte();
+  std::size_t spliced = 0;
+  for (auto splice = splices_.rbegin(); splice != splices_.rend() && splice->position > start; ++splice)
+    spliced += splice->block.size();
+  const std::size_t bodyStart = start + kLongHeaderBytes;
+  const std::size_t length = bytes_.size() - bodyStart + spliced;
+  std::uint8_t* header = bytes_.data() + start;
+  if (length > kShortTagLimit) {
+    putU16(header, static_cast<std::uint32_t>(code) * 64 + kLongTagMarker);
+    putU32(header + kShortHeaderBytes, static_cast<std::uint32_t>(length));
+    return;
+  }
+  // The short form: the body moves up into the room the long form needed.
+  constexpr std::size_t kSaved = kLongHeaderBytes - kShortHeaderBytes;
+  putU16(header, static_cast<std::uint32_t>(code) * 64 + static_cast<std::uint32_t>(length));
+  std::memmove(header + kShortHeaderBytes, header + kLongHeaderBytes, bytes_.size() - bodyStart);
+  bytes_.resize(bytes_.size() - kSaved);
+  for (auto splice = splices_.rbegin(); splice != splices_.rend() && splice->position > start; ++splice)
+    splice->position -= kSaved;
 }
 
 bool SwfStream::writeToFile(std::ostream& out) {

@@ -2,6 +2,7 @@
 // The tag objects a movie is made of. A tag holds plain values; `write`
 // appends its complete tag record (header and body) to a stream.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "swf/SwfStream.h"
@@ -20,29 +21,24 @@ class SwfTag {
   SwfTag(const SwfTag&) = default;
   SwfTag& operator=(const SwfTag&) = default;
 
-  // Writes the record of tag `code` whose body `writeBody` produces. The body
-  // is built in its own stream first, as its length leads the record.
+  // Writes the record of tag `code` whose body `writeBody` produces, straight
+  // into `out`; the header, led by the body's length, is filled in after it.
   template <typename WriteBody>
   static void writeRecord(SwfStream& out, int code, WriteBody&& writeBody) {
-    SwfStream body;
-    writeBody(body);
-    out.writeTag(code, body);
+    const std::size_t start = out.beginTag();
+    writeBody(out);
+    out.endTag(code, start);
   }
 };
 
-// Ids of the characters of one movie: 1, 2, 3 ... in construction order. The
-// count restarts after each movie file is written (SwfMovie::writeFile).
-std::uint16_t nextCharacterId();
-void resetCharacterIds();
-
-// A defining tag (shape, bitmap, button, sound); takes the next character id
-// when it is constructed.
+// A defining tag (shape, bitmap, button, sound) with the id its movie gave
+// it (SwfMovie::characterIds).
 class SwfCharacter : public SwfTag {
  public:
   std::uint16_t characterId() const { return id_; }
 
  protected:
-  SwfCharacter() : id_(nextCharacterId()) {}
+  explicit SwfCharacter(std::uint16_t id) : id_(id) {}
 
  private:
   std::uint16_t id_;

@@ -54,7 +54,7 @@ std::vector<std::int16_t> toSigned16(std::span<const std::uint8_t> data, int bit
 
 }  // namespace
 
-std::unique_ptr<SwfSound> decodeWavSound(std::span<const std::uint8_t> file, int bits) {
+std::unique_ptr<SwfSound> decodeWavSound(SwfCharacterIds& ids, std::span<const std::uint8_t> file, int bits) {
   if (bits < 2 || bits > 5) return nullptr;
   ByteReader in(file);
   const auto riff = in.bytes(4);
@@ -87,15 +87,15 @@ std::unique_ptr<SwfSound> decodeWavSound(std::span<const std::uint8_t> file, int
   const std::size_t frames = data->size() / frameBytes;
   const auto samples = toSigned16(data->first(frames * frameBytes), format->bitsPerSample);
   const bool stereo = format->channels == 2;
-  return std::make_unique<SwfSound>(rateCode(format->sampleRate), stereo,
+  return std::make_unique<SwfSound>(ids.take(), rateCode(format->sampleRate), stereo,
                                     static_cast<std::uint32_t>(frames),
                                     encodeAdpcm(samples, stereo, bits));
 }
 
-std::unique_ptr<SwfSound> loadWavSound(const std::filesystem::path& path, int bits) {
+std::unique_ptr<SwfSound> loadWavSound(SwfCharacterIds& ids, const std::filesystem::path& path, int bits) {
   const auto file = readWholeFile(path);
   if (!file) return nullptr;
-  return decodeWavSound(*file, bits);
+  return decodeWavSound(ids, *file, bits);
 }
 
 }  // namespace vimbel

@@ -11,7 +11,7 @@ namespace vimbel::test {
 namespace {
 
 int addSquare(CompileContext& context) {
-  auto shape = std::make_unique<SwfShape>(SwfRect(-200, -200, 200, 200));
+  auto shape = std::make_unique<SwfShape>(context.swf.characterIds().take(), SwfRect(-200, -200, 200, 200));
   shape->addSolidFill(SwfColor(255, 0, 0, 255));
   shape->closeStyles();
   SwfStyleChange start;

@@ -29,10 +29,10 @@ TEST(DisplayList, NeverTouchesEmptyDepthsAndReplacesTakenOnes) {
   const auto* replaced = dynamic_cast<const SwfPlaceObject2*>(tags[1].get());
   const auto* moved = dynamic_cast<const SwfPlaceObject2*>(tags[2].get());
   ASSERT_TRUE(first && replaced && moved);
-  EXPECT_FALSE(first->move);
-  EXPECT_TRUE(replaced->move && replaced->hasCharacter);
+  EXPECT_EQ(first->action, SwfPlaceAction::Place);
+  EXPECT_EQ(replaced->action, SwfPlaceAction::Replace);
   EXPECT_EQ(replaced->characterId, 2);
-  EXPECT_TRUE(moved->move && !moved->hasCharacter);
+  EXPECT_EQ(moved->action, SwfPlaceAction::Modify);
   EXPECT_NE(dynamic_cast<const SwfRemoveObject2*>(tags[3].get()), nullptr);
   EXPECT_FALSE(context.depthTaken(5));
 }

@@ -27,7 +27,7 @@ TEST_F(Placement, StillObjectIsPlacedOnceAndNeverMoved) {
   compile();
   const auto placed = placementsAt(compiled(object).depth);
   ASSERT_EQ(placed.size(), 1u);
-  EXPECT_TRUE(placed[0]->hasCharacter);
+  EXPECT_EQ(placed[0]->action, SwfPlaceAction::Place);
   EXPECT_EQ(placed[0]->characterId, compiled(object).characterId);
   EXPECT_EQ(placed[0]->matrix->translateX, 610);
   EXPECT_EQ(placed[0]->matrix->translateY, 800);
@@ -48,7 +48,7 @@ TEST_F(Placement, MovesOnlyWhileSomethingChanges) {
   // The first frame, then one move for each of the ten frames of the path:
   // each covers more than a pixel. After that the object stands still.
   ASSERT_EQ(placed.size(), 11u);
-  EXPECT_TRUE(placed[1]->move);
+  EXPECT_EQ(placed[1]->action, SwfPlaceAction::Modify);
   EXPECT_EQ(placed.back()->matrix->translateX, 2000);
 }
 
@@ -162,7 +162,7 @@ TEST_F(Placement, ImageSequenceStepsLoopsAndBounces) {
   // Three images of two frames each at depths d, d+1, d+2: forward, bounce back, stop.
   std::vector<int> shown;
   for (const auto* place : placements()) {
-    if (place->hasCharacter && place->depth != compiled(scene).depth)
+    if (place->placesCharacter() && place->depth != compiled(scene).depth)
       shown.push_back(place->depth - compiled(sequence).depth2);
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 2, 1, 0, 0}));

@@ -189,5 +189,22 @@ TEST_F(Timeline, WritesThePreviewOrThePublishedFile) {
   EXPECT_EQ(readFileBytes(dir / "Published.swf"), readFileBytes(dir / "Preview2.swf"));
 }
 
+// A movie with more characters than SWF can number is refused, said why, and
+// written nowhere; its ids never wrap onto characters already defined.
+TEST_F(Timeline, TooManyCharactersFailTheCompileWithANotice) {
+  standAt(addObject("O", addScene("S1", 1.0f)), 10, 10);
+  settings.publishFolder = dir.path();
+  settings.publishName = "Overfull";
+  compile();
+  context->mode = 1;
+  SwfCharacterIds& ids = context->swf.characterIds();
+  while (ids.take() != 0) {}
+  EXPECT_FALSE(writeMovie(*context));
+  EXPECT_EQ(ui.texts("notice"),
+            std::vector<std::string>{"The movie has more shapes, pictures, buttons and sounds than an SWF "
+                                     "file can number (65535).  Nothing was written."});
+  EXPECT_FALSE(std::filesystem::exists(dir / "Overfull.swf"));
+}
+
 }  // namespace
 }  // namespace vimbel::test

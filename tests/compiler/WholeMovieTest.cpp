@@ -47,7 +47,7 @@ TEST_F(WholeMovie, EveryFeatureTogetherParses) {
   compile();
   // The overlay's logo is placed once; the push into the last scene moves it.
   int logoPlacements = 0;
-  for (const SwfPlaceObject2* place : placementsAt(compiled(logo).depth)) logoPlacements += place->hasCharacter;
+  for (const SwfPlaceObject2* place : placementsAt(compiled(logo).depth)) logoPlacements += place->placesCharacter();
   EXPECT_EQ(logoPlacements, 1);
   EXPECT_EQ(context->run.currentFrame, 5 * (4 + 15));
   expectParses("whole.swf");

@@ -59,7 +59,7 @@ fs::path handMadeMovie(const fs::path& folder) {
   const auto up = w.rectangle(40, 16, SwfColor(200, 0, 0));
   const auto over = w.rectangle(40, 16, SwfColor(0, 160, 0));
   const auto button = w.button({{ButtonRecord::Up | ButtonRecord::HitTest, up, 1, {}}, {ButtonRecord::Over, over, 2, {}}},
-                               {{6, {test::act::getUrl(landing, "_blank")}}});
+                               {{SwfButtonTransition::OverDownToOverUp, {test::act::getUrl(landing, "_blank")}}});
   w.place(8, button, test::translation(155, 80));
   const auto window = w.rectangle(30, 30, SwfColor(0, 0, 0));
   const auto square = w.rectangle(20, 20, SwfColor(0, 0, 0));

@@ -87,7 +87,7 @@ TEST(MovieFileTest, ObjectsOfTwinScenesAreWrittenAndLoadedTwice) {
   EXPECT_EQ(std::count(tags.begin(), tags.end(), 3000), 2);
   Model loaded;
   RandomSource random(1);
-  loadMovieBytes(bytes, loaded, random);
+  EXPECT_NE(loadMovieBytes(bytes, loaded, random), nullptr);
   EXPECT_EQ(loaded.scenes().size(), 2u);
   EXPECT_EQ(loaded.objects().size(), 2u);
 }
@@ -206,7 +206,8 @@ TEST(MovieFileTest, DamagedFilesLoadWhatCanBeRead) {
   for (std::size_t size : {std::size_t{0}, std::size_t{5}, bytes.size() / 3, bytes.size() - 1}) {
     Model loaded;
     RandomSource random(3);
-    loadMovieBytes(std::string_view(bytes).substr(0, size), loaded, random);
+    // Whether a movie record is among what loads depends on the cut.
+    (void)loadMovieBytes(std::string_view(bytes).substr(0, size), loaded, random);
     EXPECT_LE(loaded.scenes().size(), model.scenes().size());
   }
 }

@@ -120,7 +120,7 @@ test::MovieWriter featureMovie() {
   const auto button = w.button({{ButtonRecord::Up | ButtonRecord::HitTest, letter, 1, translation(10, 10)},
                                 {ButtonRecord::Up, ring, 2, translation(20, 20)},
                                 {ButtonRecord::Over, red, 3, {}}},
-                               {{6, {test::act::play()}}});
+                               {{SwfButtonTransition::OverDownToOverUp, {test::act::play()}}});
   w.placeMask(1, disc, translation(20, 30), 3);
   w.place(2, wide, translation(0, 50));
   w.place(3, wide, translation(0, 110), test::opacity(70));

@@ -167,7 +167,7 @@ TEST(Player, ButtonsFollowThePointerRunTheirConditionsAndSoundTheirClick) {
   const auto button = writer.button({{ButtonRecord::Up | ButtonRecord::HitTest, up, 1, {}},
                                      {ButtonRecord::Over, over, 2, {}},
                                      {ButtonRecord::Down, down, 3, {}}},
-                                    {{6, {getUrl("http://example.org/", "_self"), gotoFrame(1)}}});
+                                    {{SwfButtonTransition::OverDownToOverUp, {getUrl("http://example.org/", "_self"), gotoFrame(1)}}});
   const auto click = writer.sound({1000, 1200, 1400, 1500, 1400, 1200, 1000, 800, 600, 500});
   writer.buttonSounds(button, {0, 0, click, 0});
   writer.place(1, button, test::translation(10, 10));

@@ -100,7 +100,8 @@ TEST(SwfReader, ReadsEveryActionOfFramesAndButtons) {
   test::MovieWriter writer(100, 100);
   const auto square = writer.rectangle(10, 10, SwfColor(0, 0, 0));
   const auto button = writer.button({{15, square, 1, {}}},
-                                    {{6, {test::act::gotoFrame(2), test::act::play()}}, {9, {test::act::stop()}}});
+                                    {{SwfButtonTransition::OverDownToOverUp, {test::act::gotoFrame(2), test::act::play()}},
+                                     {SwfButtonTransition::IdleToOverUp, {test::act::stop()}}});
   writer.actions({test::act::play(), test::act::stop(), test::act::nextFrame(), test::act::previousFrame(),
                   test::act::gotoFrame(7), test::act::getUrl("http://example.org/", "_blank"),
                   test::act::waitForFrame(3, 2), test::act::setTarget("x"), SwfActionStopSounds{}});
@@ -137,7 +138,7 @@ TEST(SwfReader, ChainsEdgesOfBothFillSidesIntoContoursFilledEvenOdd) {
   // A 10 x 10 pixel square drawn counter-clockwise with fill 0 on its left,
   // then a second square inside it with the same fill: a hole.
   test::MovieWriter writer(100, 100);
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, 200, 200));
+  auto shape = std::make_unique<SwfShape>(writer.characterIds().take(), SwfRect(0, 0, 200, 200));
   shape->addSolidFill(SwfColor(0, 0, 0, 255));
   shape->closeStyles();
   SwfStyleChange start;

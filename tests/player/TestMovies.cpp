@@ -129,12 +129,10 @@ SwfColorTransform opacity(int alphaPercent) {
 }
 
 MovieWriter::MovieWriter(int widthPixels, int heightPixels, int rate)
-    : width_(widthPixels), height_(heightPixels), rate_(rate) {
-  resetCharacterIds();
-}
+    : width_(widthPixels), height_(heightPixels), rate_(rate) {}
 
 std::uint16_t MovieWriter::rectangle(double w, double h, const SwfFillStyle& fill) {
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, twips(w), twips(h)));
+  auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, twips(w), twips(h)));
   shape->addFillStyle(fill);
   shape->closeStyles();
   polygon(*shape, {{0, 0}, {twips(w), 0}, {twips(w), twips(h)}, {0, twips(h)}}, true);
@@ -147,7 +145,7 @@ std::uint16_t MovieWriter::rectangle(double w, double h, const SwfColor& colour)
 }
 
 std::uint16_t MovieWriter::ring(double outer, double inner, const SwfColor& colour) {
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, twips(outer), twips(outer)));
+  auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, twips(outer), twips(outer)));
   shape->addSolidFill(colour);
   shape->closeStyles();
   const std::int32_t o = twips(outer), a = twips((outer - inner) / 2), b = twips((outer + inner) / 2);
@@ -159,7 +157,7 @@ std::uint16_t MovieWriter::ring(double outer, double inner, const SwfColor& colo
 
 std::uint16_t MovieWriter::letter(double size, const SwfColor& colour) {
   const std::int32_t r = twips(size / 2);
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, 2 * r, 2 * r));
+  auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, 2 * r, 2 * r));
   shape->addSolidFill(colour);
   shape->closeStyles();
   roundedContour(*shape, r, r, r, true);
@@ -170,7 +168,7 @@ std::uint16_t MovieWriter::letter(double size, const SwfColor& colour) {
 
 std::uint16_t MovieWriter::polyline(const std::vector<std::pair<double, double>>& points, int width,
                                     const SwfColor& colour) {
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, twips(width_), twips(height_)));
+  auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, twips(width_), twips(height_)));
   shape->addLineStyle(width, colour);
   shape->closeStyles();
   SwfStyleChange change;
@@ -201,13 +199,13 @@ std::uint16_t MovieWriter::losslessBitmap(int width, int height, const std::vect
       pixels[static_cast<std::size_t>(y * stride + x)] = static_cast<std::uint8_t>(it - table.begin());
     }
   }
-  return define(SwfLosslessBitmap::create(width, height, table, pixels));
+  return define(SwfLosslessBitmap::create(movie_.characterIds(), width, height, table, pixels));
 }
 
-std::uint16_t MovieWriter::jpegBitmap(const Bytes& jpegFile) { return define(std::make_unique<SwfJpegBitmap>(jpegFile)); }
+std::uint16_t MovieWriter::jpegBitmap(const Bytes& jpegFile) { return define(std::make_unique<SwfJpegBitmap>(movie_.characterIds().take(), jpegFile)); }
 
 std::uint16_t MovieWriter::button(const std::vector<ButtonPart>& parts, const std::vector<ButtonAction>& actions) {
-  auto button = std::make_unique<SwfButton>();
+  auto button = std::make_unique<SwfButton>(movie_.characterIds().take());
   for (const ButtonPart& part : parts) {
     SwfButtonRecord record;
     record.up = part.states & 1;
@@ -221,7 +219,7 @@ std::uint16_t MovieWriter::button(const std::vector<ButtonPart>& parts, const st
   }
   for (const ButtonAction& action : actions) {
     SwfButtonCondition condition;
-    condition.setCondition(action.conditionCode);
+    condition.addTransition(action.transition);
     for (const SwfAction& each : action.actions) condition.addAction(each);
     button->addCondition(std::move(condition));
   }
@@ -230,12 +228,12 @@ std::uint16_t MovieWriter::button(const std::vector<ButtonPart>& parts, const st
 
 void MovieWriter::buttonSounds(std::uint16_t buttonId, const std::array<std::uint16_t, 4>& soundIds) {
   SwfSoundInfo info;
-  info.syncFlags = SwfSoundInfo::kSyncNoMultiple;
+  info.syncNoMultiple = true;
   tag(std::make_unique<SwfButtonSound>(buttonId, soundIds[0], info, soundIds[1], info, soundIds[2], info, soundIds[3], info));
 }
 
 std::uint16_t MovieWriter::sound(const std::vector<std::int16_t>& samples) {
-  return define(std::make_unique<SwfSound>(0, false, static_cast<std::uint32_t>(samples.size()),
+  return define(std::make_unique<SwfSound>(movie_.characterIds().take(), 0, false, static_cast<std::uint32_t>(samples.size()),
                                            encodeAdpcm(samples, false, 2)));
 }
 
@@ -257,8 +255,8 @@ void MovieWriter::mask(std::uint16_t depth, const SwfMatrix& matrix) {
 }
 
 void MovieWriter::placeMask(std::uint16_t depth, std::uint16_t id, const SwfMatrix& matrix, std::uint16_t clipDepth) {
-  movie_.addTag(std::make_unique<SwfPlaceObject2>(true, false, true, false, depth, id, matrix, SwfColorTransform{}, 0,
-                                                  std::nullopt, clipDepth));
+  movie_.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceAction::Place, depth, id, matrix, SwfColorTransform{},
+                                                  std::nullopt, std::nullopt, clipDepth));
 }
 
 void MovieWriter::remove(std::uint16_t depth) { movie_.addTag(std::make_unique<SwfRemoveObject2>(depth)); }
@@ -273,13 +271,13 @@ void MovieWriter::showFrame() { movie_.addTag(std::make_unique<SwfShowFrame>());
 
 Bytes MovieWriter::bytes() const {
   std::ostringstream out;
-  movie_.writeTo(out, twips(width_), twips(height_), rate_);
+  EXPECT_TRUE(movie_.writeTo(out, twips(width_), twips(height_), rate_));
   const std::string text = out.str();
   return Bytes(text.begin(), text.end());
 }
 
 void MovieWriter::writeFile(const std::filesystem::path& path) const {
-  movie_.writeFile(path, twips(width_), twips(height_), rate_);
+  EXPECT_TRUE(movie_.writeFile(path, twips(width_), twips(height_), rate_));
 }
 
 std::shared_ptr<const player::Movie> MovieWriter::read() const {

@@ -14,6 +14,7 @@
 
 #include "player/Movie.h"
 #include "swf/SwfActions.h"
+#include "swf/SwfButton.h"
 #include "swf/SwfDisplayList.h"
 #include "swf/SwfMovie.h"
 #include "swf/SwfShape.h"
@@ -53,7 +54,7 @@ struct ButtonPart {
 };
 
 struct ButtonAction {
-  int conditionCode = 6;  // the writer's transition codes; 6 is "released inside"
+  SwfButtonTransition transition = SwfButtonTransition::OverDownToOverUp;  // released inside
   std::vector<SwfAction> actions;
 };
 
@@ -100,6 +101,7 @@ class MovieWriter {
   void actions(const std::vector<SwfAction>& actions);
   void showFrame();
   void tag(std::unique_ptr<SwfTag> tag) { movie_.addTag(std::move(tag)); }
+  SwfCharacterIds& characterIds() { return movie_.characterIds(); }
 
   Bytes bytes() const;
   void writeFile(const std::filesystem::path& path) const;

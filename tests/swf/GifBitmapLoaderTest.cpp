@@ -71,6 +71,7 @@ void moveToLocalTable(const std::filesystem::path& gif) {
 Rgb distinct(int index) { return {index, 255 - index, (index * 37) % 256}; }
 
 TEST(GifBitmapLoader, MatchesAnIndependentDecoder) {
+  SwfCharacterIds ids;
   struct Case {
     std::string name;
     int width;
@@ -97,7 +98,7 @@ TEST(GifBitmapLoader, MatchesAnIndependentDecoder) {
     ASSERT_EQ(reference.size(), static_cast<std::size_t>(c.width * c.height * 4)) << c.name;
 
     test::RecordingUi ui;
-    const auto loaded = loadGifBitmap(ui, gif, 0, 0, 0, 0);
+    const auto loaded = loadGifBitmap(ui, ids, gif, 0, 0, 0, 0);
     ASSERT_TRUE(loaded) << c.name;
     EXPECT_EQ(loaded->width, c.width);
     EXPECT_EQ(loaded->height, c.height);
@@ -119,10 +120,11 @@ TEST(GifBitmapLoader, MatchesAnIndependentDecoder) {
 }
 
 TEST(GifBitmapLoader, RowsArePaddedToFourBytes) {
+  SwfCharacterIds ids;
   test::TempDir dir;
   test::RecordingUi ui;
   const auto gif = makeGif(dir, "ten", 10, 3, [](int x, int y) { return distinct(x * 3 + y); });
-  const auto loaded = loadGifBitmap(ui, gif, 1, 0, 0, 0);
+  const auto loaded = loadGifBitmap(ui, ids, gif, 1, 0, 0, 0);
   ASSERT_TRUE(loaded);
   const auto pixels = test::inflateLossless(*loaded->bitmap);
   EXPECT_EQ(pixels.stride, 12);
@@ -130,16 +132,18 @@ TEST(GifBitmapLoader, RowsArePaddedToFourBytes) {
 }
 
 TEST(GifBitmapLoader, FewerThan32ColoursAreRefused) {
+  SwfCharacterIds ids;
   test::TempDir dir;
   test::RecordingUi ui;
   const auto gif = makeGif(dir, "few", 8, 8, [](int x, int) { return distinct(x); });
-  EXPECT_FALSE(loadGifBitmap(ui, gif, 0, 0, 0, 0));
+  EXPECT_FALSE(loadGifBitmap(ui, ids, gif, 0, 0, 0, 0));
   const std::vector<test::RecordedMessage> expected = {
       {"error", "Error", gif.string() + ": GIF image must have more than 32 colors."}};
   EXPECT_EQ(ui.messages, expected);
 }
 
 TEST(GifBitmapLoader, TransparencyModes) {
+  SwfCharacterIds ids;
   test::TempDir dir;
   const Rgb white{255, 255, 255};
   const Rgb black{0, 0, 0};
@@ -165,7 +169,7 @@ TEST(GifBitmapLoader, TransparencyModes) {
   };
   for (const Case& c : cases) {
     test::RecordingUi ui;
-    const auto loaded = loadGifBitmap(ui, gif, c.mode, key.red, key.green, key.blue);
+    const auto loaded = loadGifBitmap(ui, ids, gif, c.mode, key.red, key.green, key.blue);
     ASSERT_TRUE(loaded);
     const auto pixels = test::inflateLossless(*loaded->bitmap);
     for (int x = 0; x < 5; ++x) {
@@ -180,6 +184,7 @@ TEST(GifBitmapLoader, TransparencyModes) {
 }
 
 TEST(GifBitmapLoader, DamagedFilesAreRefusedQuietly) {
+  SwfCharacterIds ids;
   test::TempDir dir;
   const auto gif = makeGif(dir, "whole", 23, 11, [](int x, int y) { return distinct(x * 11 + y); },
                            {"-interlace", "GIF"});
@@ -189,23 +194,25 @@ TEST(GifBitmapLoader, DamagedFilesAreRefusedQuietly) {
     const std::string cut = whole.substr(0, length);
     // Only the trailer may be lost; everything before it is needed.
     const bool hasEndCode = length + 2 >= whole.size();
-    const auto loaded = decodeGifBitmap(ui, {reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size()},
+    const auto loaded = decodeGifBitmap(ui, ids, {reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size()},
                                         "cut.gif", 0, 0, 0, 0);
     EXPECT_EQ(loaded.has_value(), hasEndCode) << length;
   }
   for (std::size_t i = 13; i < whole.size(); ++i) {
     std::string damaged = whole;
     damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
-    decodeGifBitmap(ui, {reinterpret_cast<const std::uint8_t*>(damaged.data()), damaged.size()},
-                    "damaged.gif", 0, 0, 0, 0);
+    // Some damage still decodes; what counts is that none is reported or crashes.
+    (void)decodeGifBitmap(ui, ids, {reinterpret_cast<const std::uint8_t*>(damaged.data()), damaged.size()},
+                          "damaged.gif", 0, 0, 0, 0);
   }
   EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(GifBitmapLoader, MissingFileIsNone) {
+  SwfCharacterIds ids;
   test::TempDir dir;
   test::RecordingUi ui;
-  EXPECT_FALSE(loadGifBitmap(ui, dir / "missing.gif", 0, 0, 0, 0));
+  EXPECT_FALSE(loadGifBitmap(ui, ids, dir / "missing.gif", 0, 0, 0, 0));
   EXPECT_TRUE(ui.messages.empty());
 }
 

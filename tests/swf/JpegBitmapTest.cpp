@@ -61,10 +61,11 @@ TEST(JpegBitmap, ScansMarkersForTheFrameSize) {
 }
 
 TEST(JpegBitmap, EmbedsTheWholeFileAfterAnEmptyTable) {
+  SwfCharacterIds ids;
   test::TempDir dir;
   test::RecordingUi ui;
   const auto path = makeJpeg(dir, "a.jpg", {});
-  auto loaded = loadJpegBitmap(ui, path);
+  auto loaded = loadJpegBitmap(ui, ids, path);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->width, 100);
   EXPECT_EQ(loaded->height, 50);
@@ -77,7 +78,7 @@ TEST(JpegBitmap, EmbedsTheWholeFileAfterAnEmptyTable) {
   loaded->bitmap->write(out);
   EXPECT_EQ(out.committedCount(), 6u + 6 + 2);  // header, id and table, trailing EOI; not the file
   std::ostringstream written;
-  out.writeToFile(written);
+  ASSERT_TRUE(out.writeToFile(written));
   const std::string text = written.str();
   const std::size_t length = 2 + 4 + file.size() + 2;
   const Bytes expected = Bytes{0x7F, 0x05} + Bytes{static_cast<std::uint8_t>(length),
@@ -88,6 +89,7 @@ TEST(JpegBitmap, EmbedsTheWholeFileAfterAnEmptyTable) {
 }
 
 TEST(JpegBitmap, DamagedFilesAreRefusedWithTheFileErrorNotice) {
+  SwfCharacterIds ids;
   test::TempDir dir;
   const std::string whole = test::readFileBytes(makeJpeg(dir, "whole.jpg", {}));
   const std::size_t frame = whole.find("\xFF\xC0");
@@ -114,15 +116,16 @@ TEST(JpegBitmap, DamagedFilesAreRefusedWithTheFileErrorNotice) {
     test::RecordingUi ui;
     const auto path = dir / "damaged.jpg";
     test::writeFileBytes(path, bytes);
-    EXPECT_FALSE(loadJpegBitmap(ui, path)) << what;
+    EXPECT_FALSE(loadJpegBitmap(ui, ids, path)) << what;
     EXPECT_EQ(ui.texts("notice"), std::vector<std::string>{"JPEG file error"}) << what;
   }
 }
 
 TEST(JpegBitmap, MissingFileIsNone) {
+  SwfCharacterIds ids;
   test::TempDir dir;
   test::RecordingUi ui;
-  EXPECT_FALSE(loadJpegBitmap(ui, dir / "missing.jpg"));
+  EXPECT_FALSE(loadJpegBitmap(ui, ids, dir / "missing.jpg"));
   EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -49,19 +49,17 @@ TEST(SwfDoAction, EndsWithAZeroByte) {
   EXPECT_EQ(bytesOf([&](SwfStream& s) { doAction.write(s); }), hexBytes("02 03 07 00"));
 }
 
-TEST(SwfButton, ConditionBitsByCode) {
-  const std::pair<int, std::uint16_t> cases[] = {{1, 0x100}, {2, 0x80}, {3, 0x40}, {4, 0x20}, {5, 0x10},
-                                                 {6, 0x08},  {7, 0x04}, {8, 0x02}, {9, 0x01}, {0, 0},
-                                                 {10, 0}};
-  for (const auto& [code, bit] : cases) {
-    SwfButtonCondition condition;
-    condition.setCondition(code);
-    EXPECT_EQ(condition.conditions, bit) << code;
-  }
+TEST(SwfButton, TransitionsGatherIntoTheConditionField) {
+  SwfButtonCondition none;
+  EXPECT_EQ(none.transitionBits(), 0);
   SwfButtonCondition both;
-  both.setCondition(6);
-  both.setCondition(9);
-  EXPECT_EQ(both.conditions, 0x09);
+  both.addTransition(SwfButtonTransition::OverDownToOverUp);
+  both.addTransition(SwfButtonTransition::IdleToOverUp);
+  both.addTransition(SwfButtonTransition::IdleToOverUp);
+  EXPECT_EQ(both.transitionBits(), 0x09);
+  SwfButtonCondition keyless;
+  keyless.addTransition(SwfButtonTransition::OverDownToIdle);  // the high byte's lowest bit
+  EXPECT_EQ(bytesOf([&](SwfStream& s) { s.writeU16(keyless.transitionBits()); }), hexBytes("00 01"));
 }
 
 TEST(SwfButton, ActionOffsetAndConditionSizes) {
@@ -70,14 +68,13 @@ TEST(SwfButton, ActionOffsetAndConditionSizes) {
                        bytesOf([](SwfStream& s) { writeColorTransform(s, SwfColorTransform()); });
   ASSERT_EQ(record.size(), 19u);
   SwfButtonCondition release;
-  release.setCondition(6);
+  release.addTransition(SwfButtonTransition::OverDownToOverUp);
   release.addAction(SwfActionGetUrl{"a", ""});
   SwfButtonCondition over;
-  over.setCondition(9);
+  over.addTransition(SwfButtonTransition::IdleToOverUp);
   over.addAction(SwfActionPlay{});
 
-  resetCharacterIds();
-  SwfButton one;
+  SwfButton one(1);
   one.addButtonRecord({true, true, true, true, 5, 1, SwfMatrix(), SwfColorTransform()});
   one.addCondition(release);
   // Offset = record + end byte + its own 2 bytes; the only condition has size 0.
@@ -85,7 +82,7 @@ TEST(SwfButton, ActionOffsetAndConditionSizes) {
                         hexBytes("00 00 08 00 83 03 00 61 00 00 00");
   EXPECT_EQ(bodyOf(one), oneBody);
 
-  SwfButton two;
+  SwfButton two(2);
   two.addButtonRecord({true, true, true, true, 5, 1, SwfMatrix(), SwfColorTransform()});
   two.addCondition(release);
   two.addCondition(over);
@@ -96,25 +93,26 @@ TEST(SwfButton, ActionOffsetAndConditionSizes) {
 
 TEST(SwfButtonSound, NoSoundInfoForAnEmptyTransition) {
   SwfSoundInfo noMultiple;
-  noMultiple.syncFlags = SwfSoundInfo::kSyncNoMultiple;
+  noMultiple.syncNoMultiple = true;
   SwfSoundInfo stop;
-  stop.syncFlags = SwfSoundInfo::kSyncStop;
+  stop.syncStop = true;
   const SwfButtonSound sound(7, 3, noMultiple, 0, noMultiple, 3, stop, 4, noMultiple);
   EXPECT_EQ(bodyOf(sound), hexBytes("07 00 03 00 10 00 00 03 00 20 04 00 10"));
 }
 
 TEST(SwfSoundInfo, OptionalFields) {
-  SwfSoundInfo info;
-  info.syncFlags = 1;
-  info.hasInPoint = info.hasOutPoint = info.hasLoops = info.hasEnvelope = true;
-  info.inPoint = 1;
-  info.outPoint = 2;
-  info.loopCount = 3;
-  info.envelopePosition = 4;
-  info.envelopeLeft = 5;
-  info.envelopeRight = 6;
-  EXPECT_EQ(bytesOf([&](SwfStream& s) { writeSoundInfo(s, info); }),
-            hexBytes("1F 01 00 00 00 02 00 00 00 03 00 01 04 00 00 00 05 00 06 00"));
+  struct Case {
+    SwfSoundInfo info;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {{true, true, 1, 2, 3, SwfSoundEnvelopePoint{4, 5, 6}},
+       hexBytes("3F 01 00 00 00 02 00 00 00 03 00 01 04 00 00 00 05 00 06 00")},
+      {{false, true, std::nullopt, std::nullopt, 3, std::nullopt}, hexBytes("14 03 00")},
+      {{}, hexBytes("00")},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(bytesOf([&](SwfStream& s) { writeSoundInfo(s, c.info); }), c.bytes);
 }
 
 }  // namespace

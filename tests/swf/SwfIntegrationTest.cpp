@@ -27,9 +27,10 @@ using test::tagsWith;
 
 // A square of `size` pixels at the shape origin, filled with a bitmap one
 // bitmap pixel per screen pixel.
-std::unique_ptr<SwfShape> bitmapSquare(std::uint16_t bitmapId, bool repeating, int size) {
+std::unique_ptr<SwfShape> bitmapSquare(SwfCharacterIds& ids, std::uint16_t bitmapId, bool repeating,
+                                       int size) {
   const int twips = size * 20;
-  auto shape = std::make_unique<SwfShape>(SwfRect(0, 0, twips, twips));
+  auto shape = std::make_unique<SwfShape>(ids.take(), SwfRect(0, 0, twips, twips));
   shape->addFillStyle(SwfBitmapFill{repeating, bitmapId, SwfMatrix(true, 20 << 16, 20 << 16, true, 0, 0, 0, 0)});
   shape->closeStyles();
   ShapePen pen;
@@ -43,8 +44,8 @@ std::unique_ptr<SwfShape> bitmapSquare(std::uint16_t bitmapId, bool repeating, i
 }
 
 // A 100 x 50 pixel rectangle drawn with the pen, filled with `fill`.
-std::unique_ptr<SwfShape> rectangleShape(const SwfFillStyle& fill, bool withLine) {
-  auto shape = std::make_unique<SwfShape>(SwfRect(-1000, -500, 1000, 500));
+std::unique_ptr<SwfShape> rectangleShape(SwfCharacterIds& ids, const SwfFillStyle& fill, bool withLine) {
+  auto shape = std::make_unique<SwfShape>(ids.take(), SwfRect(-1000, -500, 1000, 500));
   shape->addFillStyle(fill);
   const int line = withLine ? shape->addLineStyle(40, SwfColor(0, 0, 0)) : 0;
   shape->closeStyles();
@@ -124,36 +125,36 @@ void place(SwfMovie& movie, std::uint16_t depth, std::uint16_t id, int x, int y)
 TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
   test::TempDir dir;
   test::RecordingUi ui;
-  resetCharacterIds();
   SwfMovie movie;
+  SwfCharacterIds& ids = movie.characterIds();
   movie.addTag(std::make_unique<SwfProtect>());
   movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColor(0, 0, 128)));
 
   const SwfFillStyle fills[] = {SwfSolidFill{SwfColor(200, 100, 50)}, gradient(true), gradient(false)};
   std::uint16_t depth = 1;
   for (const SwfFillStyle& fill : fills) {
-    const auto id = addCharacter(movie, rectangleShape(fill, depth == 1));
+    const auto id = addCharacter(movie, rectangleShape(ids, fill, depth == 1));
     place(movie, depth, id, 60 + 100 * (depth - 1), 40);
     ++depth;
   }
 
   test::convert({"-size", "40x40", "gradient:yellow-green", (dir / "a.jpg").string()});
-  auto jpeg = loadJpegBitmap(ui, dir / "a.jpg");
+  auto jpeg = loadJpegBitmap(ui, ids, dir / "a.jpg");
   ASSERT_TRUE(jpeg);
-  place(movie, 4, addCharacter(movie, bitmapSquare(addCharacter(movie, std::move(jpeg->bitmap)), true, 60)), 20, 120);
+  place(movie, 4, addCharacter(movie, bitmapSquare(ids, addCharacter(movie, std::move(jpeg->bitmap)), true, 60)), 20, 120);
 
-  auto gif = loadGifBitmap(ui, makeHalfWhiteGif(dir), 3, 0, 0, 0);
+  auto gif = loadGifBitmap(ui, ids, makeHalfWhiteGif(dir), 3, 0, 0, 0);
   ASSERT_TRUE(gif);
-  place(movie, 5, addCharacter(movie, bitmapSquare(addCharacter(movie, std::move(gif->bitmap)), false, 40)), 100, 120);
+  place(movie, 5, addCharacter(movie, bitmapSquare(ids, addCharacter(movie, std::move(gif->bitmap)), false, 40)), 100, 120);
 
-  auto sound = loadWavSound(makeClickWav(dir), 2);
+  auto sound = loadWavSound(ids, makeClickWav(dir), 2);
   ASSERT_TRUE(sound);
   const auto soundId = addCharacter(movie, std::move(sound));
-  const auto face = addCharacter(movie, rectangleShape(SwfSolidFill{SwfColor(255, 255, 0)}, false));
-  auto button = std::make_unique<SwfButton>();
+  const auto face = addCharacter(movie, rectangleShape(ids, SwfSolidFill{SwfColor(255, 255, 0)}, false));
+  auto button = std::make_unique<SwfButton>(ids.take());
   button->addButtonRecord({true, true, true, true, face, 1, SwfMatrix(), SwfColorTransform()});
   SwfButtonCondition release;
-  release.setCondition(6);
+  release.addTransition(SwfButtonTransition::OverDownToOverUp);
   for (const SwfAction& action : std::initializer_list<SwfAction>{
            SwfActionNextFrame{}, SwfActionPreviousFrame{}, SwfActionPlay{}, SwfActionStop{},
            SwfActionStopSounds{}, SwfActionGotoFrame{1}, SwfActionGetUrl{"http://example.com/", "_blank"},
@@ -161,12 +162,12 @@ TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
     release.addAction(action);
   button->addCondition(release);
   SwfButtonCondition over;
-  over.setCondition(9);
+  over.addTransition(SwfButtonTransition::IdleToOverUp);
   over.addAction(SwfActionPlay{});
   button->addCondition(over);
   const auto buttonId = addCharacter(movie, std::move(button));
   SwfSoundInfo noMultiple;
-  noMultiple.syncFlags = SwfSoundInfo::kSyncNoMultiple;
+  noMultiple.syncNoMultiple = true;
   movie.addTag(std::make_unique<SwfButtonSound>(buttonId, 0, SwfSoundInfo{}, soundId, noMultiple, 0,
                                                 SwfSoundInfo{}, soundId, noMultiple));
   place(movie, 6, buttonId, 240, 140);

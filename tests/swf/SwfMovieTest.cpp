@@ -27,12 +27,6 @@ Bytes movieBytes(const SwfMovie& movie, int width, int height, int rate) {
   return {text.begin(), text.end()};
 }
 
-// A placed character needs a definition first; any character will do.
-class DummyCharacter : public SwfCharacter {
- public:
-  void write(SwfStream&) const override {}
-};
-
 TEST(SwfFrameTags, Bodies) {
   EXPECT_EQ(bytesOf([](SwfStream& s) { SwfShowFrame().write(s); }), hexBytes("40 00"));
   EXPECT_EQ(bytesOf([](SwfStream& s) { SwfProtect().write(s); }), hexBytes("00 06"));
@@ -63,11 +57,14 @@ TEST(SwfDisplayList, PlaceObject2Bodies) {
   };
   const Case cases[] = {
       {SwfPlaceObject2::place(3, 9, identity, unchanged), hexBytes("0E 03 00 09 00") + matrix + cxform},
-      // Without hasCharacter the id is not written.
+      // A change of the object at a depth writes no id.
       {SwfPlaceObject2::modify(3, identity, unchanged), hexBytes("0D 03 00") + matrix + cxform},
       {SwfPlaceObject2::mask(3, identity, unchanged), hexBytes("4D 03 00") + matrix + cxform + hexBytes("FF FF")},
-      {SwfPlaceObject2(false, true, true, false, 1, 2, {}, {}, 0x0304, std::string("ab"), 0),
+      {SwfPlaceObject2(SwfPlaceAction::Place, 1, 2, {}, {}, 0x0304, std::string("ab")),
        hexBytes("32 01 00 02 00 04 03 61 62 00")},
+      {SwfPlaceObject2(SwfPlaceAction::Replace, 1, 2, {}, {}), hexBytes("03 01 00 02 00")},
+      {SwfPlaceObject2(SwfPlaceAction::Place, 1, 2, {}, {}, std::nullopt, std::nullopt, 3),
+       hexBytes("42 01 00 02 00 03 00")},
   };
   for (const Case& c : cases) {
     const Bytes tag = bytesOf([&](SwfStream& s) { c.tag.write(s); });
@@ -101,24 +98,45 @@ TEST(SwfMovie, CountsFramesAndWritesTagsInOrder) {
             hexBytes("43 02 FF FF FF 02 07 01 00 40 00 40 00 00 00"));
 }
 
-TEST(SwfMovie, CharacterIdsRestartAfterWritingAFile) {
+TEST(SwfMovie, EachMovieNumbersItsOwnCharacters) {
+  // Two movies built side by side: neither takes the other's ids, so the
+  // same movie built twice is the same bytes.
+  SwfMovie first;
+  SwfMovie second;
+  for (std::uint16_t expected = 1; expected <= 3; ++expected) {
+    for (SwfMovie* movie : {&first, &second}) {
+      const std::uint16_t id = movie->characterIds().take();
+      EXPECT_EQ(id, expected);
+      auto shape = std::make_unique<SwfShape>(id, SwfRect(0, 0, 20, 20));
+      shape->closeStyles();
+      shape->addRecord(SwfEndShape{});
+      movie->addTag(std::move(shape));
+      movie->addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::place(id, id, SwfMatrix(), {})));
+    }
+  }
+  EXPECT_EQ(movieBytes(first, 20, 20, 1), movieBytes(second, 20, 20, 1));
+}
+
+TEST(SwfMovie, MoreCharactersThanIdsIsAnErrorNotAWrap) {
   test::TempDir dir;
-  resetCharacterIds();
   SwfMovie movie;
-  const DummyCharacter first;
-  const DummyCharacter second;
-  EXPECT_EQ(first.characterId(), 1);
-  EXPECT_EQ(second.characterId(), 2);
-  EXPECT_EQ(DummyCharacter().characterId(), 3);  // never written: ids go on
-  // The bytes are made before the file is written, so the ids restart even
-  // when the file cannot be written.
+  SwfCharacterIds& ids = movie.characterIds();
+  for (std::uint32_t i = 1; i < SwfCharacterIds::kMaxCount; ++i) ids.take();
+  EXPECT_EQ(ids.take(), 65535);
+  EXPECT_FALSE(movie.overfull());
+  // A file that cannot be written leaves nothing behind.
   EXPECT_FALSE(movie.writeFile(dir / "missing" / "a.swf", 20, 20, 1));
   EXPECT_FALSE(std::filesystem::exists(dir / "missing" / "a.swf"));
-  EXPECT_EQ(DummyCharacter().characterId(), 1);
-  EXPECT_EQ(DummyCharacter().characterId(), 2);
-  EXPECT_TRUE(movie.writeFile(dir / "a.swf", 20, 20, 1));
-  EXPECT_EQ(DummyCharacter().characterId(), 1);
-  EXPECT_EQ(test::readFileBytes(dir / "a.swf").size(), 23u);
+  EXPECT_TRUE(movie.writeFile(dir / "full.swf", 20, 20, 1));
+
+  EXPECT_EQ(ids.take(), 0);  // not 1 again
+  EXPECT_EQ(ids.take(), 0);
+  EXPECT_TRUE(movie.overfull());
+  std::ostringstream out;
+  EXPECT_FALSE(movie.writeTo(out, 20, 20, 1));
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_FALSE(movie.writeFile(dir / "overfull.swf", 20, 20, 1));
+  EXPECT_FALSE(std::filesystem::exists(dir / "overfull.swf"));
 }
 
 TEST(SwfMovie, LargeFramesGetWiderRectFields) {

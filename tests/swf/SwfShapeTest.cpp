@@ -91,8 +91,7 @@ TEST(SwfShapeWriter, StyleArraysOf255OrMoreHaveAnExtendedCount) {
 }
 
 TEST(SwfShape, DefineShape3Body) {
-  resetCharacterIds();
-  SwfShape shape(SwfRect(0, 0, 0, 0));
+  SwfShape shape(1, SwfRect(0, 0, 0, 0));
   EXPECT_EQ(shape.characterId(), 1);
   EXPECT_EQ(shape.addSolidFill(SwfColor(255, 0, 0)), 1);
   EXPECT_EQ(shape.addLineStyle(20, SwfColor(0, 0, 255)), 1);
@@ -112,7 +111,7 @@ TEST(SwfShape, DefineShape3Body) {
 }
 
 TEST(ShapePen, NegatesYAndAddsTheOrigin) {
-  SwfShape shape(SwfRect{});
+  SwfShape shape(1, SwfRect{});
   shape.addSolidFill(SwfColor(0, 0, 0));
   shape.closeStyles();
   ShapePen pen;

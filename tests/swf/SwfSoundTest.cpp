@@ -150,16 +150,18 @@ std::string wavFile(int channels, int rate, int bitsPerSample, const std::string
 }
 
 std::unique_ptr<SwfSound> decode(const std::string& file, int bits = 2) {
-  return decodeWavSound({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}, bits);
+  SwfCharacterIds ids;
+  return decodeWavSound(ids, {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}, bits);
 }
 
 TEST(WavSoundLoader, TheClickSoundExample) {
+  SwfCharacterIds ids;
   // 22050 Hz, 16-bit mono, 1000 samples, 2-bit ADPCM: 2 + 22 + 999 * 2 bits.
   std::string data;
   for (int i = 0; i < 1000; ++i) data += u16(static_cast<std::uint16_t>(i * 37 % 2000 - 1000));
   test::TempDir dir;
   test::writeFileBytes(dir / "click.wav", wavFile(1, 22050, 16, data));
-  const auto sound = loadWavSound(dir / "click.wav", 2);
+  const auto sound = loadWavSound(ids, dir / "click.wav", 2);
   ASSERT_TRUE(sound);
   EXPECT_EQ(sound->rateCode(), 2);
   EXPECT_FALSE(sound->isStereo());
@@ -200,13 +202,14 @@ TEST(WavSoundLoader, FormatsAndRates) {
 }
 
 TEST(WavSoundLoader, SkipsOtherChunksAndRefusesNonWaveFiles) {
+  SwfCharacterIds ids;
   EXPECT_TRUE(decode(wavFile(1, 22050, 16, "abcd", "LIST" + u32(3) + "xyz")));
   EXPECT_FALSE(decode("RIFX" + wavFile(1, 22050, 16, "abcd").substr(4)));
   EXPECT_FALSE(decode(wavFile(1, 22050, 16, "abcd").replace(8, 4, "AVI ")));
   EXPECT_FALSE(decode(wavFile(3, 22050, 16, "abcdef")));
   EXPECT_FALSE(decode(wavFile(1, 22050, 12, "abcdef")));
   EXPECT_FALSE(decode(wavFile(1, 22050, 16, "abcd"), 6));
-  EXPECT_FALSE(loadWavSound("/nonexistent/tavro.wav", 2));
+  EXPECT_FALSE(loadWavSound(ids, "/nonexistent/tavro.wav", 2));
   // Cut anywhere: refused or read as far as it goes, never past the end.
   const std::string whole = wavFile(2, 22050, 16, std::string(64, '\x11'));
   for (std::size_t length = 0; length < whole.size(); ++length) {

@@ -10,6 +10,7 @@ namespace vimbel {
 namespace {
 
 using test::Bytes;
+using test::binary;
 using test::bitBytes;
 using test::bytesOf;
 using test::hexBytes;
@@ -24,6 +25,22 @@ TEST(SwfStream, PacksBitFieldsMostSignificantFirst) {
     s.writeBits(static_cast<std::uint32_t>(-2), 4);
   });
   EXPECT_EQ(bytes, bitBytes("101 111111111 1110"));
+}
+
+TEST(SwfStream, FieldsOfEveryWidthLandAtEveryBitOffset) {
+  const std::uint32_t value = 0xA5C3E1F7;
+  for (int offset = 0; offset < 8; ++offset) {
+    for (int width = 1; width <= 32; ++width) {
+      const Bytes bytes = bytesOf([&](SwfStream& s) {
+        s.writeBits(0, offset);
+        s.writeBits(value, width);
+        s.writeBits(1, 1);  // the bits after the field are its own
+      });
+      EXPECT_EQ(bytes, bitBytes(std::string(static_cast<std::size_t>(offset), '0') +
+                                binary(value, width) + "1"))
+          << offset << " " << width;
+    }
+  }
 }
 
 TEST(SwfStream, IntegersAreLittleEndianAndNotAligned) {
@@ -63,6 +80,24 @@ TEST(SwfStream, SplicedBlocksTravelByReferenceIntoTheOutput) {
   std::ostringstream file;
   ASSERT_TRUE(out.writeToFile(file));
   EXPECT_EQ(file.str(), asString(hexBytes("00 01 AA BB CC 02")));
+}
+
+TEST(SwfStream, TagWrittenInPlaceKeepsItsSplicesInPlace) {
+  const Bytes before = hexBytes("A1 A2");
+  const Bytes inside = hexBytes("B1 B2 B3");
+  SwfStream out;
+  out.writeU8(0x11);
+  out.spliceBlock(before);  // ends where the tag starts: not part of it
+  const std::size_t start = out.beginTag();
+  out.writeU8(1);
+  out.spliceBlock(inside);
+  out.writeBits(1, 1);  // the body's last bits are padded into its length
+  out.endTag(12, start);
+  EXPECT_EQ(out.size(), 10u);
+
+  std::ostringstream file;
+  ASSERT_TRUE(out.writeToFile(file));
+  EXPECT_EQ(file.str(), asString(hexBytes("11 A1 A2 05 03 01 B1 B2 B3 80")));
 }
 
 TEST(SwfStream, TagHeaderIsShortUpTo62BodyBytes) {

@@ -162,12 +162,12 @@ class ClipArtDrawer {
 
 }  // namespace
 
-std::unique_ptr<SwfShape> readClipArtBytes(ObjectRecord& object, std::string_view bytes,
+std::unique_ptr<SwfShape> readClipArtBytes(SwfCharacterIds& ids, ObjectRecord& object, std::string_view bytes,
                                            ClipArtStyleState& styles, int slot, int movieWidth,
                                            int movieHeight) {
   const std::optional<ClipArtFile> file = parseClipArt(bytes);
   if (!file) return nullptr;
-  auto shape = std::make_unique<SwfShape>(frameBounds(movieWidth, movieHeight));
+  auto shape = std::make_unique<SwfShape>(ids.take(), frameBounds(movieWidth, movieHeight));
   ClipArtDrawer drawer(object, *shape, styles, slot);
   for (const ClipArtRecord& record : file->records) drawer.apply(record);
   shape->closeStyles();
@@ -175,7 +175,7 @@ std::unique_ptr<SwfShape> readClipArtBytes(ObjectRecord& object, std::string_vie
   return shape;
 }
 
-std::unique_ptr<SwfShape> readClipArt(ObjectRecord& object, const std::string& path,
+std::unique_ptr<SwfShape> readClipArt(SwfCharacterIds& ids, ObjectRecord& object, const std::string& path,
                                       ClipArtStyleState& styles, int slot, int movieWidth,
                                       int movieHeight) {
   std::error_code error;
@@ -188,7 +188,7 @@ std::unique_ptr<SwfShape> readClipArt(ObjectRecord& object, const std::string& p
   while (bytes.size() < kMaxFileBytes && in.read(buffer, sizeof buffer).gcount() > 0) {
     bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
   }
-  return readClipArtBytes(object, bytes, styles, slot, movieWidth, movieHeight);
+  return readClipArtBytes(ids, object, bytes, styles, slot, movieWidth, movieHeight);
 }
 
 }  // namespace vimbel

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "swf/SwfCharacterIds.h"
 #include "swf/SwfShape.h"
 
 namespace vimbel {
@@ -23,13 +24,14 @@ struct ClipArtStyleState {
 inline constexpr int kClipArtObjectSlot = 3;
 
 // None when the file cannot be opened or is not clip art (no name record).
-// The shape's bounds are the movie frame (width x height pixels) around the origin.
-std::unique_ptr<SwfShape> readClipArt(ObjectRecord& object, const std::string& path,
+// The shape, with the next id of `ids`, is bounded by the movie frame (width x
+// height pixels) around the origin.
+std::unique_ptr<SwfShape> readClipArt(SwfCharacterIds& ids, ObjectRecord& object, const std::string& path,
                                       ClipArtStyleState& styles, int slot, int movieWidth,
                                       int movieHeight);
 
 // The same over the bytes of a file.
-std::unique_ptr<SwfShape> readClipArtBytes(ObjectRecord& object, std::string_view bytes,
+std::unique_ptr<SwfShape> readClipArtBytes(SwfCharacterIds& ids, ObjectRecord& object, std::string_view bytes,
                                            ClipArtStyleState& styles, int slot, int movieWidth,
                                            int movieHeight);
 

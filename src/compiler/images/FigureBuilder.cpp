@@ -6,6 +6,7 @@
 #include "compiler/images/FigureGeometry.h"
 #include "compiler/images/ShapeDrawing.h"
 #include "platform/Ui.h"
+#include "swf/SwfMovie.h"
 
 namespace vimbel {
 
@@ -66,10 +67,10 @@ int addLineStyle(SwfShape& shape, const FigureRequest& request) {
   return shape.addLineStyle(0, rgba(invisible));
 }
 
-std::unique_ptr<SwfShape> assemble(FigureKind kind, const FigureRequest& request,
+std::unique_ptr<SwfShape> assemble(SwfCharacterIds& ids, FigureKind kind, const FigureRequest& request,
                                    const SwfFillStyle& fill) {
   auto shape = std::make_unique<SwfShape>(
-      frameBounds(request.movieWidth, request.movieHeight, request.boundsScale));
+      ids.take(), frameBounds(request.movieWidth, request.movieHeight, request.boundsScale));
   const int fillIndex = shape->addFillStyle(fill);
   const int lineIndex = addLineStyle(*shape, request);
   shape->closeStyles();
@@ -86,20 +87,20 @@ std::unique_ptr<SwfShape> buildFigure(FigureKind kind, const FigureRequest& orig
   request.height = std::max(request.height, 1);
   switch (request.fillKind) {
     case FillKind::gradient:
-      return assemble(kind, request, gradientFill(kind, request));
+      return assemble(target.swf.characterIds(), kind, request, gradientFill(kind, request));
     case FillKind::picture:
       if (const std::optional<AddedPicture> picture =
               addPicture(target.swf, target.ui, request.picture)) {
-        return assemble(kind, request, pictureFill(kind, request, *picture));
+        return assemble(target.swf.characterIds(), kind, request, pictureFill(kind, request, *picture));
       }
       target.ui.notice("Could not read the image file \"" + request.picture.path +
                        "\".\nSubstituted a solid black fill color.");
       request.fillKind = FillKind::solid;
       request.fill = RgbaPercent{0, 0, 0, 100};
       request.lineWidth = 0;
-      return assemble(kind, request, SwfSolidFill{rgba(request.fill)});
+      return assemble(target.swf.characterIds(), kind, request, SwfSolidFill{rgba(request.fill)});
     default:
-      return assemble(kind, request, SwfSolidFill{rgba(request.fill)});
+      return assemble(target.swf.characterIds(), kind, request, SwfSolidFill{rgba(request.fill)});
   }
 }
 

@@ -64,12 +64,12 @@ int defineClipArt(CompileContext& context, ObjectRecord& object, const std::stri
   const int w = context.movieWidth();
   const int h = context.movieHeight();
   ClipArtStyleState styles;
-  if (std::unique_ptr<SwfShape> shape = readClipArt(object, path, styles, slot, w, h)) {
+  if (std::unique_ptr<SwfShape> shape = readClipArt(context.swf.characterIds(), object, path, styles, slot, w, h)) {
     return addShape(context, std::move(shape));
   }
   context.ui.notice("Could not read the image file for the object \"" + object.name +
                     "\".\nSubstituted a 20x20 solid black rectangle.");
-  return addShape(context, substituteSquareShape(w, h));
+  return addShape(context, substituteSquareShape(context.swf.characterIds(), w, h));
 }
 
 // A line from the object's origin to the far corner of its box, in its
@@ -82,7 +82,7 @@ int defineLine(CompileContext& context, const ColourSet& colours, int width, int
   line.y2 = boundedPixels(height);
   line.movieWidth = context.movieWidth();
   line.movieHeight = context.movieHeight();
-  return addShape(context, buildLine(line));
+  return addShape(context, buildLine(context.swf.characterIds(), line));
 }
 
 int sequenceImageShape(CompileContext& context, ObjectRecord& object, const std::string& file) {
@@ -92,7 +92,7 @@ int sequenceImageShape(CompileContext& context, ObjectRecord& object, const std:
   if (object.imageType == PictureType::clipArt) {
     ClipArtStyleState styles;
     if (std::unique_ptr<SwfShape> shape =
-            readClipArt(object, path, styles, kClipArtObjectSlot, w, h)) {
+            readClipArt(context.swf.characterIds(), object, path, styles, kClipArtObjectSlot, w, h)) {
       return addShape(context, std::move(shape));
     }
     context.ui.notice("Could not read the image file for object \"" + object.name +
@@ -107,12 +107,12 @@ int sequenceImageShape(CompileContext& context, ObjectRecord& object, const std:
   const PictureOptions picture{path, object.imageType, object.looks[0].imageSetting2,
                                object.looks[0].imageParams};
   if (const std::optional<AddedPicture> added = addPicture(context.swf, context.ui, picture)) {
-    return addShape(context, pictureRectangleShape(*added, outlineOf(colours),
+    return addShape(context, pictureRectangleShape(context.swf.characterIds(), *added, outlineOf(colours),
                                                    boundedPixels(colours.outlineWidth), w, h));
   }
   context.ui.notice("Could not read an image file \"" + path +
                     "\".\nSubstituted a solid black rectangle.");
-  return addShape(context, substituteSquareShape(w, h));
+  return addShape(context, substituteSquareShape(context.swf.characterIds(), w, h));
 }
 
 // The files of a sequence and the seconds each shows: the files chosen one by

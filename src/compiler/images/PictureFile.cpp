@@ -33,14 +33,14 @@ std::optional<AddedPicture> addPicture(SwfMovie& swf, Ui& ui, const PictureOptio
     return std::nullopt;
   }
   if (picture.type == PictureType::gif) {
-    auto loaded = loadGifBitmap(ui, picture.path, picture.gifTransparencyMode,
+    auto loaded = loadGifBitmap(ui, swf.characterIds(), picture.path, picture.gifTransparencyMode,
                                 picture.gifKeyColour[0], picture.gifKeyColour[1],
                                 picture.gifKeyColour[2]);
     if (!loaded || !loaded->bitmap) return std::nullopt;
     return addBitmap(swf, std::move(*loaded));
   }
   if (picture.type == PictureType::jpeg) {
-    auto loaded = loadJpegBitmap(ui, picture.path);
+    auto loaded = loadJpegBitmap(ui, swf.characterIds(), picture.path);
     if (!loaded || !loaded->bitmap) return std::nullopt;
     return addBitmap(swf, std::move(*loaded));
   }

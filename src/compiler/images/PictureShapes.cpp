@@ -23,7 +23,7 @@ int addShape(SwfMovie& swf, std::unique_ptr<SwfShape> shape) {
   return id;
 }
 
-std::unique_ptr<SwfShape> pictureBackgroundShape(const BackgroundRequest& request,
+std::unique_ptr<SwfShape> pictureBackgroundShape(SwfCharacterIds& ids, const BackgroundRequest& request,
                                                  const AddedPicture& picture) {
   const int w = request.movieWidth;
   const int h = request.movieHeight;
@@ -37,7 +37,7 @@ std::unique_ptr<SwfShape> pictureBackgroundShape(const BackgroundRequest& reques
     matrix = stretchedPictureMatrix(w, h, picture.width, picture.height);
     matrix.translateX = matrix.translateY = 0;
   }
-  auto shape = std::make_unique<SwfShape>(frameBounds(w, h));
+  auto shape = std::make_unique<SwfShape>(ids.take(), frameBounds(w, h));
   const int fill = shape->addFillStyle(SwfBitmapFill{request.tiled, picture.bitmapId,
                                                      toSwfMatrix(matrix)});
   shape->closeStyles();
@@ -74,7 +74,7 @@ int buildPictureBackground(const BackgroundRequest& request, ImageTarget target,
   int id = 0;
   if (const std::optional<AddedPicture> picture =
           addPicture(target.swf, target.ui, request.picture)) {
-    id = addShape(target.swf, pictureBackgroundShape(request, *picture));
+    id = addShape(target.swf, pictureBackgroundShape(target.swf.characterIds(), request, *picture));
   } else {
     target.ui.notice("Could not read the background image file for scene \"" + request.sceneName +
                      "\".  Substituted a black background.");
@@ -91,10 +91,10 @@ int buildPictureBackground(const BackgroundRequest& request, ImageTarget target,
 
 }  // namespace
 
-std::unique_ptr<SwfShape> pictureRectangleShape(const AddedPicture& picture,
+std::unique_ptr<SwfShape> pictureRectangleShape(SwfCharacterIds& ids, const AddedPicture& picture,
                                                 const RgbaPercent& line, int lineWidth,
                                                 int movieWidth, int movieHeight) {
-  auto shape = std::make_unique<SwfShape>(frameBounds(movieWidth, movieHeight));
+  auto shape = std::make_unique<SwfShape>(ids.take(), frameBounds(movieWidth, movieHeight));
   const SwfMatrix tiles(true, kScaleTwenty, kScaleTwenty, true, 0, 0, picture.width * 10,
                         picture.height * 10);
   const int fill = shape->addFillStyle(SwfBitmapFill{true, picture.bitmapId, tiles});
@@ -104,8 +104,8 @@ std::unique_ptr<SwfShape> pictureRectangleShape(const AddedPicture& picture,
   return shape;
 }
 
-std::unique_ptr<SwfShape> substituteSquareShape(int movieWidth, int movieHeight) {
-  auto shape = std::make_unique<SwfShape>(frameBounds(movieWidth, movieHeight));
+std::unique_ptr<SwfShape> substituteSquareShape(SwfCharacterIds& ids, int movieWidth, int movieHeight) {
+  auto shape = std::make_unique<SwfShape>(ids.take(), frameBounds(movieWidth, movieHeight));
   const int fill = shape->addSolidFill(SwfColor(0, 0, 0, 255));
   const int line = shape->addLineStyle(0, SwfColor(0, 0, 0, 0));
   shape->closeStyles();
@@ -123,12 +123,14 @@ int buildPictureRectangle(const PictureRectangleRequest& request, ImageTarget ta
   int id = 0;
   if (const std::optional<AddedPicture> picture =
           addPicture(target.swf, target.ui, request.picture)) {
-    id = addShape(target.swf, pictureRectangleShape(*picture, request.line, request.lineWidth,
+    id = addShape(target.swf, pictureRectangleShape(target.swf.characterIds(), *picture,
+                                                    request.line, request.lineWidth,
                                                     request.movieWidth, request.movieHeight));
   } else {
     target.ui.notice("Could not read the image file for the object \"" + request.objectName +
                      "\".\nSubstituted a 20x20 solid black rectangle.");
-    id = addShape(target.swf, substituteSquareShape(request.movieWidth, request.movieHeight));
+    id = addShape(target.swf, substituteSquareShape(target.swf.characterIds(), request.movieWidth,
+                                                    request.movieHeight));
   }
   cache.add(CachedShapeKind::PictureRectangle, path, request.line, request.lineWidth, id);
   return id;
@@ -139,8 +141,8 @@ int buildSceneBackground(const BackgroundRequest& request, ImageTarget target, S
   return addShape(target.swf, buildRectangle(backgroundRectangle(request), target));
 }
 
-std::unique_ptr<SwfShape> buildLine(const LineRequest& request) {
-  auto shape = std::make_unique<SwfShape>(frameBounds(request.movieWidth, request.movieHeight));
+std::unique_ptr<SwfShape> buildLine(SwfCharacterIds& ids, const LineRequest& request) {
+  auto shape = std::make_unique<SwfShape>(ids.take(), frameBounds(request.movieWidth, request.movieHeight));
   const int line = shape->addLineStyle(request.width * 20, rgba(request.colour));
   shape->closeStyles();
   Outline outline{0, 0, {}};

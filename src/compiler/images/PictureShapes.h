@@ -9,6 +9,7 @@
 
 #include "compiler/images/FigureBuilder.h"
 #include "compiler/images/ShapeCache.h"
+#include "swf/SwfCharacterIds.h"
 
 namespace vimbel {
 
@@ -27,11 +28,11 @@ int buildPictureRectangle(const PictureRectangleRequest& request, ImageTarget ta
                           ShapeCache& cache);
 
 // The rectangle of a picture already in the movie (not cached, not added).
-std::unique_ptr<SwfShape> pictureRectangleShape(const AddedPicture& picture,
+std::unique_ptr<SwfShape> pictureRectangleShape(SwfCharacterIds& ids, const AddedPicture& picture,
                                                 const RgbaPercent& line, int lineWidth,
                                                 int movieWidth, int movieHeight);
 // The 20 x 20 pixel black square that stands in for an unreadable picture.
-std::unique_ptr<SwfShape> substituteSquareShape(int movieWidth, int movieHeight);
+std::unique_ptr<SwfShape> substituteSquareShape(SwfCharacterIds& ids, int movieWidth, int movieHeight);
 
 struct BackgroundRequest {
   int kind = 0;  // 0 colour, 1 picture, 2 gradient
@@ -62,6 +63,6 @@ struct LineRequest {
 };
 
 // A straight or curved line starting at the origin.
-std::unique_ptr<SwfShape> buildLine(const LineRequest& request);
+std::unique_ptr<SwfShape> buildLine(SwfCharacterIds& ids, const LineRequest& request);
 
 }  // namespace vimbel

@@ -20,10 +20,12 @@ constexpr int kLabelKind = ObjectKind::text;
 
 struct Slot {
   std::size_t action;
-  int condition;
+  SwfButtonTransition transition;
 };
-// In the order their conditions are written: R, P, O.
-constexpr Slot kSlots[] = {{2, 6}, {1, 7}, {3, 9}};
+// In the order their conditions are written: released, pressed, over.
+constexpr Slot kSlots[] = {{2, SwfButtonTransition::OverDownToOverUp},
+                           {1, SwfButtonTransition::OverUpToOverDown},
+                           {3, SwfButtonTransition::IdleToOverUp}};
 
 float fontScale(int pointSize) { return kScreenPixelsPerInch * static_cast<float>(pointSize) / 58968.0f; }
 
@@ -127,7 +129,7 @@ void addConditions(CompileContext& context, const ObjectRecord& object, SwfButto
     if (object.actionEnabled[slot.action] == 0) continue;
     any = true;
     SwfButtonCondition condition;
-    condition.setCondition(slot.condition);
+    condition.addTransition(slot.transition);
     const auto planned =
         planActions(slotValues(object, slot.action), context.frameRate(), sceneStartsOf(context));
     for (SwfAction& action : toSwfActions(planned)) condition.addAction(std::move(action));
@@ -135,7 +137,7 @@ void addConditions(CompileContext& context, const ObjectRecord& object, SwfButto
   }
   if (!any) {
     SwfButtonCondition released;
-    released.setCondition(kSlots[0].condition);
+    released.addTransition(kSlots[0].transition);
     button.addCondition(std::move(released));
   }
 }
@@ -143,7 +145,8 @@ void addConditions(CompileContext& context, const ObjectRecord& object, SwfButto
 // The click sound, when the installation has a readable one; its id or 0.
 int addClickSound(CompileContext& context) {
   std::unique_ptr<SwfSound> sound =
-      loadWavSound(context.settings.installDirectory / "bin" / "tavro.wav", kAdpcmBits);
+      loadWavSound(context.swf.characterIds(), context.settings.installDirectory / "bin" / "tavro.wav",
+                   kAdpcmBits);
   if (!sound) return 0;
   const int id = sound->characterId();
   context.addTag(std::move(sound));
@@ -159,12 +162,12 @@ bool isButtonKind(int kind) {
 
 void defineButton(CompileContext& context, ObjectEntry& entry) {
   setFontScales(entry);
-  auto button = std::make_unique<SwfButton>(false);
+  auto button = std::make_unique<SwfButton>(context.swf.characterIds().take(), false);
   const auto buttonId = button->characterId();
   entry.buttonCharacterId = buttonId;
   const auto soundId = static_cast<std::uint16_t>(addClickSound(context));
   SwfSoundInfo playOnce;
-  playOnce.syncFlags = SwfSoundInfo::kSyncNoMultiple;
+  playOnce.syncNoMultiple = true;
   addStateRecords(context, entry, *button);
   addConditions(context, *entry.object, *button);
   context.addTag(std::move(button));

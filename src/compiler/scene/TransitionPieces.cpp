@@ -141,9 +141,9 @@ void drawIris(CompileContext& context, SceneEntry& entry, int t, bool first) {
                          truncToInt(look.x * 20.0f), truncToInt(look.y * 20.0f));
   const SwfColorTransform colour(true, false, 0, 0, 0, 0, 256, 256, 256, look.colour[3]);
   context.addTag(std::make_unique<SwfPlaceObject2>(
-      true, false, true, false, static_cast<std::uint16_t>(entry.firstPieceDepth),
-      static_cast<std::uint16_t>(entry.firstPieceCharacterId), matrix, colour, 0, std::nullopt,
-      SwfPlaceObject2::kMaskAllAbove));
+      SwfPlaceAction::Place, static_cast<std::uint16_t>(entry.firstPieceDepth),
+      static_cast<std::uint16_t>(entry.firstPieceCharacterId), matrix, colour, std::nullopt,
+      std::nullopt, SwfPlaceObject2::kMaskAllAbove));
 }
 
 }  // namespace

@@ -83,11 +83,11 @@ float letterOffsetOf(const InkBounds& ink, const OutlineMetrics& font, int horiz
 
 // A shape bounded by the movie frame mirrored around the text origin, with
 // the fill (index 1) and, when it is at least one font unit wide, the line.
-std::unique_ptr<SwfShape> startShape(const TextShapeRequest& request, double scale, const SwfColor& fillColour,
+std::unique_ptr<SwfShape> startShape(SwfCharacterIds& ids, const TextShapeRequest& request, double scale, const SwfColor& fillColour,
                                      const SwfColor& lineColour, int lineWidthTwips, TextMetrics& metrics) {
   const std::int32_t halfWidth = truncToInt(request.movieWidth * 20 / scale);
   const std::int32_t halfHeight = truncToInt(request.movieHeight * 20 / scale);
-  auto shape = std::make_unique<SwfShape>(SwfRect(-halfWidth, -halfHeight, halfWidth, halfHeight));
+  auto shape = std::make_unique<SwfShape>(ids.take(), SwfRect(-halfWidth, -halfHeight, halfWidth, halfHeight));
   metrics.fillIndex = shape->addSolidFill(fillColour);
   const std::int32_t lineWidth = truncToInt(lineWidthTwips / scale);
   metrics.lineIndex = lineWidth != 0 ? shape->addLineStyle(std::clamp(lineWidth, 0, 65535), lineColour) : 0;
@@ -102,7 +102,8 @@ int mulDiv(int a, int b, int c) {
   return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
 }
 
-std::unique_ptr<SwfShape> renderTextOutline(const TextShapeRequest& request, const SwfColor& fillColour,
+std::unique_ptr<SwfShape> renderTextOutline(SwfCharacterIds& ids, const TextShapeRequest& request,
+                                            const SwfColor& fillColour,
                                             const SwfColor& lineColour, int lineWidthTwips,
                                             TextMetrics& metrics, FontCache& fonts, Ui& ui) {
   const OutlineFont* font =
@@ -118,7 +119,9 @@ std::unique_ptr<SwfShape> renderTextOutline(const TextShapeRequest& request, con
   metrics.lineHeight = static_cast<float>(std::abs(fontMetrics.macAscent) + std::abs(fontMetrics.macDescent)) / 20.0f;
 
   ShapePen pen;
-  const auto measureShape = startShape(request, scale, fillColour, lineColour, lineWidthTwips, metrics);
+  // The measuring shape is never added, yet takes an id like the drawn one:
+  // movies have always numbered their characters so.
+  const auto measureShape = startShape(ids, request, scale, fillColour, lineColour, lineWidthTwips, metrics);
   const InkBounds ink = walkText({request.text, *font, metrics.advances, lineStep, metrics.lineIndex, {}, {}},
                                  *measureShape, pen);
   metrics.inkWidth = std::abs(ink.maxX - ink.minX) / 20;
@@ -131,7 +134,7 @@ std::unique_ptr<SwfShape> renderTextOutline(const TextShapeRequest& request, con
     metrics.letterOffset = letterOffsetOf(ink, fontMetrics, request.horizontalAlign);
     metrics.letterShift = static_cast<float>(-start.x) / 20.0f;
   }
-  auto shape = startShape(request, scale, fillColour, lineColour, lineWidthTwips, metrics);
+  auto shape = startShape(ids, request, scale, fillColour, lineColour, lineWidthTwips, metrics);
   walkText({request.text, *font, metrics.advances, lineStep, metrics.lineIndex, start, lineStart}, *shape, pen);
   shape->addRecord(SwfEndShape{});
   return shape;

@@ -9,6 +9,7 @@
 #include "compiler/objects/FontCache.h"
 #include "compiler/text/TextShapeRequest.h"
 #include "platform/Ui.h"
+#include "swf/SwfCharacterIds.h"
 #include "swf/SwfShape.h"
 
 namespace vimbel {
@@ -16,7 +17,8 @@ namespace vimbel {
 // None when the font cannot be created. Fills `metrics`; when the font's
 // widths cannot all be read it says "Glyph Error" and goes on with whatever
 // widths `metrics` holds.
-std::unique_ptr<SwfShape> renderTextOutline(const TextShapeRequest& request, const SwfColor& fillColour,
+std::unique_ptr<SwfShape> renderTextOutline(SwfCharacterIds& ids, const TextShapeRequest& request,
+                                            const SwfColor& fillColour,
                                             const SwfColor& lineColour, int lineWidthTwips,
                                             TextMetrics& metrics, FontCache& fonts, Ui& ui);
 

@@ -22,11 +22,11 @@ SwfShape* buildTextShape(const TextShapeRequest& request, TextMetrics& metrics, 
   const SwfColor line = outlined ? withAlpha(request.outline) : fill;
   const int lineWidthTwips = outlined ? request.outlineWidth * 20 : 0;
 
-  auto shape = renderTextOutline(sized, fill, line, lineWidthTwips, metrics, fonts, ui);
+  auto shape = renderTextOutline(movie.characterIds(), sized, fill, line, lineWidthTwips, metrics, fonts, ui);
   if (!shape) {
     ui.notice("Could not find the font named \"" + request.fontName + "\".\nSubstituted a default font.", "Notice");
     sized.fontName = "Arial";
-    shape = renderTextOutline(sized, fill, line, lineWidthTwips, metrics, fonts, ui);
+    shape = renderTextOutline(movie.characterIds(), sized, fill, line, lineWidthTwips, metrics, fonts, ui);
   }
   if (!shape) return nullptr;
   SwfShape* added = shape.get();

@@ -14,10 +14,11 @@ namespace vimbel {
 namespace {
 
 TEST(ClipArtReader, DrawsTheDiamondAndStoresItsValuesInTheObject) {
+  SwfCharacterIds ids;
   ObjectRecord object;
   ClipArtStyleState styles;
   const auto shape =
-      readClipArt(object, test::clipArtFixture(), styles, kClipArtObjectSlot, 320, 240);
+      readClipArt(ids, object, test::clipArtFixture(), styles, kClipArtObjectSlot, 320, 240);
   ASSERT_TRUE(shape);
   EXPECT_EQ(shape->bounds(), SwfRect(-6400, -4800, 6400, 4800));
   EXPECT_EQ(object.looks[0].fontName, "Arial");
@@ -42,11 +43,12 @@ TEST(ClipArtReader, DrawsTheDiamondAndStoresItsValuesInTheObject) {
 }
 
 TEST(ClipArtReader, ButtonSlotsAndTheWhiteFill) {
+  SwfCharacterIds ids;
   ObjectRecord object;
   object.clipArtSetting = 1;
   ClipArtStyleState styles;
   const std::string bytes = test::readFileBytes(test::clipArtFixture());
-  const auto shape = readClipArtBytes(object, bytes, styles, 1, 320, 240);
+  const auto shape = readClipArtBytes(ids, object, bytes, styles, 1, 320, 240);
   ASSERT_TRUE(shape);
   EXPECT_EQ(object.looks[2].faceColours.fillRed, 255);
   EXPECT_EQ(object.looks[0].colours.fillRed, 0);
@@ -54,31 +56,33 @@ TEST(ClipArtReader, ButtonSlotsAndTheWhiteFill) {
 }
 
 TEST(ClipArtReader, UnfinishedDrawingIsStillEndedAndMissingFilesGiveNothing) {
+  SwfCharacterIds ids;
   test::ClipArtBytes bytes;
   bytes.text(clipart::kName, "open").ints(clipart::kFillOpacity, {100});
   bytes.ints(clipart::kStartFill, {0, 0}).ints(clipart::kLineTo, {100, 0});
   ObjectRecord object;
   ClipArtStyleState styles;
-  const auto shape = readClipArtBytes(object, bytes.data, styles, 3, 320, 240);
+  const auto shape = readClipArtBytes(ids, object, bytes.data, styles, 3, 320, 240);
   ASSERT_TRUE(shape);
   EXPECT_TRUE(std::holds_alternative<SwfEndShape>(shape->records().back()));
   // No line style: the start selects fill 1 and no line.
   EXPECT_EQ(std::get<SwfStyleChange>(shape->records()[0]).lineIndex, 0);
 
-  EXPECT_FALSE(readClipArt(object, "/nowhere/x.zua", styles, 3, 320, 240));
+  EXPECT_FALSE(readClipArt(ids, object, "/nowhere/x.zua", styles, 3, 320, 240));
   test::ClipArtBytes unnamed;
   unnamed.ints(clipart::kLineTo, {1, 1}).ints(clipart::kEnd, {0});
-  EXPECT_FALSE(readClipArtBytes(object, unnamed.data, styles, 3, 320, 240));
+  EXPECT_FALSE(readClipArtBytes(ids, object, unnamed.data, styles, 3, 320, 240));
 }
 
 TEST(ClipArtReader, DrawingWithoutAFillSelectsNone) {
+  SwfCharacterIds ids;
   test::ClipArtBytes bytes;
   bytes.text(clipart::kName, "lines").ints(clipart::kLineWidth, {1});
   bytes.ints(clipart::kShiftOrigin, {0x7fffffff, 0x7fffffff}).ints(clipart::kShiftOrigin, {0x7fffffff, 0});
   bytes.ints(clipart::kStartFill, {5, 5}).ints(clipart::kLineTo, {-0x7fffffff, 0x7fffffff});
   ObjectRecord object;
   ClipArtStyleState styles;
-  const auto shape = readClipArtBytes(object, bytes.data, styles, 3, 320, 240);
+  const auto shape = readClipArtBytes(ids, object, bytes.data, styles, 3, 320, 240);
   ASSERT_TRUE(shape);
   bool selectsNoFill = false;
   for (const SwfShapeRecord& record : shape->records()) {

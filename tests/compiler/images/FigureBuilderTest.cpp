@@ -137,6 +137,7 @@ TEST_F(FigureBuilderTest, UnreadablePicturesAreSubstituted) {
 }
 
 TEST_F(FigureBuilderTest, LineStartsAtTheOrigin) {
+  SwfCharacterIds ids;
   LineRequest r;
   r.colour = {0, 0, 255, 100};
   r.width = 2;
@@ -147,7 +148,7 @@ TEST_F(FigureBuilderTest, LineStartsAtTheOrigin) {
   r.x2 = 30;
   r.y2 = 10;
   r.curved = true;
-  const auto shape = buildLine(r);
+  const auto shape = buildLine(ids, r);
   EXPECT_TRUE(shape->fillStyles().empty());
   const auto& start = std::get<SwfStyleChange>(shape->records()[0]);
   EXPECT_EQ(start.moveX, 0);

@@ -8,7 +8,7 @@ namespace {
 OutlinePoint at(double x, double y) { return {Fixed16::fromDouble(x), Fixed16::fromDouble(y)}; }
 
 SwfShape styledShape() {
-  SwfShape shape(SwfRect(-100, -100, 100, 100));
+  SwfShape shape(1, SwfRect(-100, -100, 100, 100));
   shape.addSolidFill(SwfColor(255, 255, 255, 255));
   shape.closeStyles();
   return shape;
