@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vimbel::SilentUi ui;
   const std::span<const std::uint8_t> file(data, size);
   if (vimbel::scanJpegFrameSize(ui, file)) {
-    vimbel::SwfJpegBitmap bitmap({data, data + size});
+    vimbel::SwfJpegBitmap bitmap(1, {data, data + size});
     vimbel::SwfStream out;
     bitmap.write(out);
   }
