@@ -22,12 +22,6 @@ inline constexpr float maxFileSeconds = 1.0e6f;  // far beyond the 65,535 frames
 
 inline int boundedPixels(int pixels) { return std::clamp(pixels, -maxFilePixels, maxFilePixels); }
 
-// The same for a position or size held as a real number; NaN counts as 0.
-inline float boundedPixels(float pixels) {
-  if (std::isnan(pixels)) return 0.0f;
-  return std::clamp(pixels, static_cast<float>(-maxFilePixels), static_cast<float>(maxFilePixels));
-}
-
 inline int boundedPercent(int percent) { return std::clamp(percent, -maxFilePercent, maxFilePercent); }
 
 // A time that is not a finite number (NaN, an infinity) counts as none: such

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -48,12 +48,6 @@ test::ToolResult publishBounded(const fs::path& home, const fs::path& folder, co
                         "-o", "out"});
 }
 
-std::uint32_t bitsOf(float value) {
-  std::uint32_t word = 0;
-  std::memcpy(&word, &value, sizeof word);
-  return word;
-}
-
 // The file with every number of one value type (plain and indexed) replaced.
 std::string withEveryNumber(const std::string& bytes, ValueType plain, ValueType indexed,
                             std::uint32_t word) {
@@ -70,7 +64,7 @@ std::string withEveryNumber(const std::string& bytes, ValueType plain, ValueType
 }
 
 std::string withEveryReal(const std::string& bytes, float value) {
-  return withEveryNumber(bytes, ValueType::Real, ValueType::IndexedReal, bitsOf(value));
+  return withEveryNumber(bytes, ValueType::Real, ValueType::IndexedReal, std::bit_cast<std::uint32_t>(value));
 }
 
 std::string withEveryInteger(const std::string& bytes, std::int32_t value) {
