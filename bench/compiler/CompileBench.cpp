@@ -5,12 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sstream>
 #include <string>
 
 #include "app/SilentUi.h"
 #include "compiler/CompileMovie.h"
 #include "compiler/SceneFrames.h"
 #include "model/Kinds.h"
+#include "support/KeptOutput.h"
 #include "swf/SwfShape.h"
 
 namespace vimbel {
@@ -95,6 +97,13 @@ void compileMovieOfSize(benchmark::State& state) {
     compileSceneFrames(context);
     frames = context.run.currentFrame;
     tags = context.swf.tags().size();
+    if (bench::keepingOutputs()) {
+      std::ostringstream bytes;
+      if (context.swf.writeTo(bytes, context.movie->width * 20, context.movie->height * 20, context.frameRate()))
+        bench::keepOutputOnce("compile-" + std::to_string(scenes) + "-" + std::to_string(objects) + "-" +
+                                  std::to_string(seconds) + ".swf",
+                              bytes.str());
+    }
   }
   const double iterations = static_cast<double>(state.iterations());
   const auto perUnit = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;

@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
+#include <sstream>
+#include <string>
 #include <streambuf>
 
+#include "support/KeptOutput.h"
 #include "swf/ShapePen.h"
 #include "swf/SwfDisplayList.h"
 #include "swf/SwfFrameTags.h"
@@ -87,7 +90,11 @@ SwfMovie imageHeavyMovie() {
   return movie;
 }
 
-void writeMovie(benchmark::State& state, const SwfMovie& movie) {
+void writeMovie(benchmark::State& state, const SwfMovie& movie, const std::string& name) {
+  if (bench::keepingOutputs()) {
+    std::ostringstream bytes;
+    if (movie.writeTo(bytes, 6400, 4800, 12)) bench::keepOutputOnce(name, bytes.str());
+  }
   // How much of the file went through the bit writer rather than by splice.
   SwfStream tags;
   for (const auto& tag : movie.tags()) tag->write(tags);
@@ -107,13 +114,13 @@ void writeMovie(benchmark::State& state, const SwfMovie& movie) {
 
 void BM_WriteTagHeavyMovie(benchmark::State& state) {
   const SwfMovie movie = tagHeavyMovie();
-  writeMovie(state, movie);
+  writeMovie(state, movie, "tag-heavy.swf");
 }
 BENCHMARK(BM_WriteTagHeavyMovie)->Unit(benchmark::kMillisecond);
 
 void BM_WriteImageHeavyMovie(benchmark::State& state) {
   const SwfMovie movie = imageHeavyMovie();
-  writeMovie(state, movie);
+  writeMovie(state, movie, "image-heavy.swf");
 }
 BENCHMARK(BM_WriteImageHeavyMovie)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include "CompileFixture.h"
 
+#include <sstream>
+
 #include "compiler/CompileMovie.h"
 #include "compiler/SceneFrames.h"
 #include "model/Kinds.h"
@@ -106,6 +108,13 @@ CompileContext& CompileFixture::prepare(int editorKind) {
   EXPECT_TRUE(prepareMovie(*context, "M"));
   giveCharacters(*context);
   return *context;
+}
+
+void CompileFixture::TearDown() {
+  if (!context || movie == nullptr) return;
+  std::ostringstream bytes;
+  if (context->swf.writeTo(bytes, movie->width * 20, movie->height * 20, context->frameRate()))
+    keepOutput("compiled.swf", bytes.str());
 }
 
 void CompileFixture::compileFrames() { compileSceneFrames(*context); }

@@ -18,6 +18,8 @@ namespace vimbel::test {
 class CompileFixture : public ::testing::Test {
  protected:
   CompileFixture();
+  // Keeps the compiled movie for scripts/output-hashes.sh (see keepOutput).
+  void TearDown() override;
 
   SceneRecord* addScene(const std::string& name, float duration, float transitionTime = 0.0f);
   ObjectRecord* addObject(const std::string& name, SceneRecord* scene, int kind = 8);

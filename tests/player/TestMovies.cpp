@@ -18,6 +18,7 @@
 #include "swf/SwfJpegBitmap.h"
 #include "swf/SwfLosslessBitmap.h"
 #include "swf/SwfSound.h"
+#include "support/TestFiles.h"
 #include "swf/SwfRecordWriter.h"
 
 namespace vimbel::test {
@@ -273,6 +274,7 @@ Bytes MovieWriter::bytes() const {
   std::ostringstream out;
   EXPECT_TRUE(movie_.writeTo(out, twips(width_), twips(height_), rate_));
   const std::string text = out.str();
+  keepOutput("movie.swf", text);
   return Bytes(text.begin(), text.end());
 }
 

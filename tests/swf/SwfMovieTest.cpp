@@ -24,6 +24,7 @@ Bytes movieBytes(const SwfMovie& movie, int width, int height, int rate) {
   std::ostringstream out;
   EXPECT_TRUE(movie.writeTo(out, width, height, rate));
   const std::string text = out.str();
+  test::keepOutput("movie.swf", text);
   return {text.begin(), text.end()};
 }
 
