@@ -7,14 +7,18 @@
 #   scripts/output-hashes.sh BUILD_DIR OUT_FILE
 #
 # BUILD_DIR must hold a finished build with tests and benchmarks. The tests run
-# in full (the external renderer too); a failing test stops the script.
+# in full (the external renderer too); a failing test stops the script. The
+# outputs stay in BUILD_DIR/output-hashes for a closer look.
 set -eu
 [ $# -eq 2 ] || { echo "usage: $0 BUILD_DIR OUT_FILE" >&2; exit 2; }
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 out_file=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A fixed folder: outputs that name where they were written (pages, projects)
+# then hash the same for two runs in the same build folder.
+work="$build/output-hashes"
+rm -rf "$work"
+mkdir -p "$work"
 
 # Tests: TempDir folders are kept and in-memory movies written (tests/support/TestFiles.h).
 VIMBEL_KEEP_OUTPUTS="$work/tests" ctest --test-dir "$build" -j2 >"$work/ctest.log" 2>&1 || {
