@@ -39,6 +39,7 @@ cli="$build/src/cli/vimbel-cli"
 for movie in "$source_dir/data/Resources/Tavro Movies"/*.tv?; do
   name=$(basename "$movie")
   for kind in swf html pageloom; do
+    mkdir -p "$work/built-in/$name/$kind"
     "$cli" publish "$movie" --out "$work/built-in/$name/$kind" --kind "$kind" >/dev/null
   done
   "$cli" preview "$movie" >/dev/null
