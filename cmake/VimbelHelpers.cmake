@@ -36,9 +36,12 @@ function(vimbel_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# vimbel_test(NAME SOURCES... [LIBS ...]): a GoogleTest program registered with ctest.
+# vimbel_test(NAME SOURCES... [LIBS ...] [LABELS ...]): a GoogleTest program
+# registered with ctest. Programs whose tests start the external SWF renderer
+# or a headless browser carry the label "renderer", so that
+# `ctest -LE renderer` is a quick run without them.
 function(vimbel_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   find_package(GTest REQUIRED)
   include(GoogleTest)
   add_executable(${name} ${ARG_SOURCES})
@@ -49,7 +52,11 @@ function(vimbel_test name)
     VIMBEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VIMBEL_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vimbel_test_support GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  set(properties TIMEOUT 600)
+  if(ARG_LABELS)
+    list(APPEND properties LABELS ${ARG_LABELS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # vimbel_fuzzer(NAME SOURCE [LIBS ...]): a libFuzzer target; .ci/run runs every

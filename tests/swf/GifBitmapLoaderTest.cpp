@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "swf/ImageMagick.h"
+#include "support/ImageMagick.h"
 #include "support/RecordingUi.h"
 #include "support/TestFiles.h"
-#include "swf/LosslessPixels.h"
+#include "support/LosslessPixels.h"
 
 namespace vimbel {
 namespace {

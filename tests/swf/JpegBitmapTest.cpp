@@ -2,9 +2,9 @@
 
 #include "support/RecordingUi.h"
 #include "support/TestFiles.h"
-#include "swf/ImageMagick.h"
+#include "support/ImageMagick.h"
 #include "swf/JpegHeaderProbe.h"
-#include "swf/SwfBytes.h"
+#include "support/SwfBytes.h"
 #include "swf/SwfJpegBitmap.h"
 
 namespace vimbel {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "swf/SwfBytes.h"
+#include "support/SwfBytes.h"
 #include "swf/SwfButtonSound.h"
 #include "swf/SwfDoAction.h"
 #include "swf/SwfRecordWriter.h"

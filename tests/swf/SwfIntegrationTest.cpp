@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "swf/ImageMagick.h"
+#include "support/ImageMagick.h"
 #include "support/RecordingUi.h"
 #include "support/TestFiles.h"
 #include "swf/GifBitmapLoader.h"
@@ -16,8 +16,8 @@
 #include "swf/SwfDisplayList.h"
 #include "swf/SwfFrameTags.h"
 #include "swf/SwfMovie.h"
-#include "swf/SwfParseCheck.h"
-#include "swf/SwfRenderCheck.h"
+#include "support/SwfParseCheck.h"
+#include "support/SwfRenderCheck.h"
 #include "swf/SwfShape.h"
 
 namespace vimbel {
@@ -221,17 +221,12 @@ TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
   std::string errors;
   const auto frames = test::renderFrames(dir / "all.swf", {1, 2}, errors);
   ASSERT_EQ(frames.size(), 2u) << errors;
-  const auto navy = [](test::RenderedFrame::Pixel p) { return p.red == 0 && p.green == 0 && p.blue == 128; };
+  const auto navy = [](const test::Rgb& p) { return p == test::Rgb{0, 0, 128}; };
   EXPECT_TRUE(navy(frames.at(1).at(105, 140)));
   EXPECT_FALSE(navy(frames.at(1).at(130, 140)));
   const auto solid = frames.at(1).at(60, 40);
-  EXPECT_EQ(solid.red, 200);
-  EXPECT_EQ(solid.green, 100);
-  EXPECT_EQ(solid.blue, 50);
-  const auto faded = frames.at(2).at(60, 90);
-  EXPECT_NEAR(faded.red, 100, 3);
-  EXPECT_NEAR(faded.green, 50, 3);
-  EXPECT_NEAR(faded.blue, 89, 3);
+  EXPECT_EQ(solid, (test::Rgb{200, 100, 50}));
+  EXPECT_TRUE(test::near(frames.at(2).at(60, 90), {100, 50, 89}, 3));
   EXPECT_TRUE(navy(frames.at(2).at(260, 40)));  // removed
 }
 

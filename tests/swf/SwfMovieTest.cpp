@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "support/TestFiles.h"
-#include "swf/SwfBytes.h"
+#include "support/SwfBytes.h"
 #include "swf/SwfDisplayList.h"
 #include "swf/SwfFrameTags.h"
 #include "swf/SwfShape.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "swf/BitCount.h"
-#include "swf/SwfBytes.h"
+#include "support/SwfBytes.h"
 
 namespace vimbel {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "swf/ShapePen.h"
-#include "swf/SwfBytes.h"
+#include "support/SwfBytes.h"
 #include "swf/SwfShapeWriter.h"
 
 namespace vimbel {

@@ -10,7 +10,7 @@
 
 #include "support/TestFiles.h"
 #include "swf/AdpcmEncoder.h"
-#include "swf/SwfBytes.h"
+#include "support/SwfBytes.h"
 
 namespace vimbel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "swf/SwfBytes.h"
+#include "support/SwfBytes.h"
 
 namespace vimbel {
 namespace {

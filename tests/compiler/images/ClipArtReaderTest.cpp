@@ -6,7 +6,7 @@
 
 #include "compiler/images/ClipArtBytes.h"
 #include "compiler/images/ClipArtFile.h"
-#include "compiler/images/ImageFixtures.h"
+#include "support/ImageFixtures.h"
 #include "model/ObjectRecord.h"
 #include "support/TestFiles.h"
 

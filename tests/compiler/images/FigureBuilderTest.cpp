@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "compiler/images/ImageFixtures.h"
+#include "support/ImageFixtures.h"
 #include "compiler/images/PictureShapes.h"
 #include "support/RecordingUi.h"
 #include "swf/SwfMovie.h"

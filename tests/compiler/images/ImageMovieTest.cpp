@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "compiler/images/FigureBuilder.h"
-#include "compiler/images/ImageFixtures.h"
-#include "compiler/images/MovieBuilder.h"
+#include "support/ImageFixtures.h"
+#include "support/MovieBuilder.h"
+#include "support/SwfRenderCheck.h"
 #include "model/Kinds.h"
 #include "support/ExternalTool.h"
 
@@ -106,9 +107,10 @@ TEST_F(ImageMovieTest, FiguresPicturesAndClipArtShowWhereAndHowTheyShould) {
                                      "Substituted a solid black fill color."});
 
   std::string error;
-  ASSERT_TRUE(test::renderFrames(swf, movie.dir / "figures", {2}, error)) << error;
-  const test::RenderedFrame frame(movie.dir / "figures-2.png", 640, 480);
-  ASSERT_TRUE(frame.loaded());
+  const auto frames = test::renderFrames(swf, {2}, error);
+  ASSERT_EQ(frames.size(), 1u) << error;
+  const test::RenderedFrame& frame = frames.at(2);
+  ASSERT_EQ(frame.width, 640);
   for (int column = 0; column < 7; ++column) {
     SCOPED_TRACE(column);
     const int x = centreX(column);

@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "compiler/images/ImageFixtures.h"
+#include "support/ImageFixtures.h"
 #include "compiler/images/ImageObjects.h"
-#include "compiler/images/MovieBuilder.h"
+#include "support/MovieBuilder.h"
 #include "compiler/images/PictureFile.h"
 #include "model/Kinds.h"
 #include "support/ExternalTool.h"

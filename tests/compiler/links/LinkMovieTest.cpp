@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "compiler/images/MovieBuilder.h"
+#include "support/MovieBuilder.h"
 #include "compiler/links/DefaultLink.h"
 #include "model/Kinds.h"
 #include "support/ExternalTool.h"

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "compiler/images/MovieBuilder.h"
+#include "support/MovieBuilder.h"
 #include "model/Kinds.h"
 #include "player/Player.h"
 

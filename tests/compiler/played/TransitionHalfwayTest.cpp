@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "compiler/images/MovieBuilder.h"
+#include "support/MovieBuilder.h"
 #include "compiler/scene/TransitionMotion.h"
 #include "player/Player.h"
 

@@ -7,8 +7,9 @@
 #include <map>
 
 #include "compiler/images/FigureBuilder.h"
-#include "compiler/images/ImageFixtures.h"
-#include "compiler/images/MovieBuilder.h"
+#include "support/ImageFixtures.h"
+#include "support/MovieBuilder.h"
+#include "support/SwfRenderCheck.h"
 #include "compiler/scene/TransitionMotion.h"
 #include "support/ExternalTool.h"
 
@@ -139,13 +140,13 @@ TEST_F(SceneMovieTest, BackgroundsAndTransitionsShowWhereThePartsSay) {
   std::vector<int> frames;
   for (const auto& [frame, unused] : checks) frames.push_back(frame);
   std::string error;
-  ASSERT_TRUE(test::renderFrames(swf, movie.dir / "scenes", frames, error)) << error;
+  const auto rendered = test::renderFrames(swf, frames, error);
+  ASSERT_EQ(rendered.size(), frames.size()) << error;
   for (const auto& [frame, points] : checks) {
-    const test::RenderedFrame rendered(movie.dir / ("scenes-" + std::to_string(frame) + ".png"),
-                                       kWidth, kHeight);
-    ASSERT_TRUE(rendered.loaded()) << frame;
+    const test::RenderedFrame& picture = rendered.at(frame);
+    ASSERT_EQ(picture.width, kWidth) << frame;
     for (const Check& check : points) {
-      const Rgb actual = rendered.at(check.x, check.y);
+      const Rgb actual = picture.at(check.x, check.y);
       EXPECT_TRUE(test::near(actual, check.colour, check.tolerance))
           << "frame " << frame << " at (" << check.x << ", " << check.y << "): " << actual[0] << ", "
           << actual[1] << ", " << actual[2];

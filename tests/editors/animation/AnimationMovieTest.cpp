@@ -20,7 +20,7 @@
 #include "preview/PublishDialog.h"
 #include "support/ExternalTool.h"
 #include "support/TestFiles.h"
-#include "swf/ImageMagick.h"
+#include "support/ImageMagick.h"
 
 namespace vimbel {
 namespace {

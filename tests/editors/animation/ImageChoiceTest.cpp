@@ -7,7 +7,7 @@
 #include "AnimationFixture.h"
 #include "editors/animation/ImageFileChoice.h"
 #include "support/TestFiles.h"
-#include "swf/ImageMagick.h"
+#include "support/ImageMagick.h"
 
 namespace vimbel {
 namespace {

@@ -1,4 +1,4 @@
-#include "swf/LosslessPixels.h"
+#include "support/LosslessPixels.h"
 
 #include <zlib.h>
 

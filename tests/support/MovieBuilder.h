@@ -1,12 +1,10 @@
 #pragma once
 // Movies built in code for the image, scene and link tests, compiled through
-// the real compile driver, and the pixels of their rendered frames.
+// the real compile driver.
 
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "compiler/CompileContext.h"
 #include "model/Model.h"
@@ -38,29 +36,5 @@ struct MovieBuilder {
   MovieRecord* movie = nullptr;
   std::unique_ptr<CompileContext> context;
 };
-
-using Rgb = std::array<int, 3>;
-
-// A rendered frame, read back through ImageMagick.
-class RenderedFrame {
- public:
-  RenderedFrame(const std::filesystem::path& png, int width, int height);
-  bool loaded() const { return !pixels_.empty(); }
-  Rgb at(int x, int y) const;
-
- private:
-  int width_;
-  int height_;
-  std::string pixels_;
-};
-
-// Whether two colours differ by at most `tolerance` in every channel.
-bool near(const Rgb& actual, const Rgb& expected, int tolerance = 6);
-
-// Renders the frames of a movie in one run; the PNG of frame n is
-// prefix-n.png; when VIMBEL_KEEP_RENDERS names a folder, they are copied
-// there as well. False (with the tool's messages in `error`) when it fails.
-bool renderFrames(const std::filesystem::path& swf, const std::filesystem::path& prefix,
-                  const std::vector<int>& frames, std::string& error);
 
 }  // namespace vimbel::test

@@ -1,4 +1,4 @@
-#include "swf/ImageMagick.h"
+#include "support/ImageMagick.h"
 
 #include <gtest/gtest.h>
 

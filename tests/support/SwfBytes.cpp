@@ -1,4 +1,4 @@
-#include "swf/SwfBytes.h"
+#include "support/SwfBytes.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "swf/SwfParseCheck.h"
+#include "support/SwfParseCheck.h"
 
 #include <sstream>
 
