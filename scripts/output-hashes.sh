@@ -14,8 +14,6 @@ set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 out_file=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-# A fixed folder: outputs that name where they were written (pages, projects)
-# then hash the same for two runs in the same build folder.
 work="$build/output-hashes"
 rm -rf "$work"
 mkdir -p "$work"
@@ -48,9 +46,17 @@ for movie in "$source_dir/data/Resources/Tavro Movies"/*.tv?; do
     -exec mv {} "$work/built-in/$name/preview/" \;
 done
 
+# Some outputs name where they were written or what they read (a page its
+# movie, a movie file its pictures): those paths are hashed as placeholders, so
+# that sums made in two checkouts or build folders compare.
+export OUTPUTS_DIR="$work" BUILD_DIR="$build" SOURCE_DIR="$source_dir"
+normalised_sum() {
+  perl -0777 -pe 's/\Q$ENV{OUTPUTS_DIR}\E/\@OUTPUTS\@/g; s/\Q$ENV{BUILD_DIR}\E/\@BUILD\@/g; s/\Q$ENV{SOURCE_DIR}\E/\@SOURCE\@/g' "$1" |
+    sha256sum | cut -d' ' -f1
+}
 cd "$work"
 find tests bench built-in -type f \
   \( -name '*.swf' -o -name '*.html' -o -name '*.plao' -o -name '*.tv[123r]' \) -print |
-  LC_ALL=C sort | while IFS= read -r file; do sha256sum "$file"; done >"$work/sums"
+  LC_ALL=C sort | while IFS= read -r file; do echo "$(normalised_sum "$file")  $file"; done >"$work/sums"
 mv "$work/sums" "$out_file"
 echo "$(wc -l <"$out_file") outputs hashed into $out_file"
