@@ -4,14 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/SilentUi.h"
-#include "swf/GifBitmapLoader.h"
+#include "readers/GifReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vimbel::SwfCharacterIds ids;
   if (size == 0) return 0;
-  vimbel::SilentUi ui;
-  const auto loaded = vimbel::decodeGifBitmap(ui, ids, {data + 1, size - 1}, "fuzz.gif", data[0] % 5, 255, 255, 255);
+  const auto loaded = vimbel::decodeGif(ids, {data + 1, size - 1}, "fuzz.gif", data[0] % 5, 255, 255, 255);
   if (loaded) {
     vimbel::SwfStream out;
     loaded->bitmap->write(out);

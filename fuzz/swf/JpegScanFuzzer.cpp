@@ -3,13 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/SilentUi.h"
-#include "swf/SwfJpegBitmap.h"
+#include "readers/JpegReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vimbel::SilentUi ui;
   const std::span<const std::uint8_t> file(data, size);
-  if (vimbel::scanJpegFrameSize(ui, file)) {
+  if (vimbel::scanJpegFrameSize(file)) {
     vimbel::SwfJpegBitmap bitmap(1, {data, data + size});
     vimbel::SwfStream out;
     bitmap.write(out);

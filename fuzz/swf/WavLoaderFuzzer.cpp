@@ -4,15 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "swf/SwfSound.h"
+#include "readers/WavReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vimbel::SwfCharacterIds ids;
   if (size == 0) return 0;
-  const auto sound = vimbel::decodeWavSound(ids, {data + 1, size - 1}, 2 + data[0] % 4);
+  const auto sound = vimbel::decodeWav(ids, {data + 1, size - 1}, 2 + data[0] % 4);
   if (sound) {
     vimbel::SwfStream out;
-    sound->write(out);
+    (*sound)->write(out);
   }
   return 0;
 }

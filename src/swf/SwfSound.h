@@ -1,14 +1,10 @@
 #pragma once
 // An event sound character (DefineSound) with ADPCM-compressed 16-bit
-// samples, and its loader from RIFF WAVE files.
+// samples; readers/WavReader makes one of a RIFF WAVE file.
 
 #include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <span>
 #include <vector>
 
-#include "swf/SwfCharacterIds.h"
 #include "swf/SwfTag.h"
 
 namespace vimbel {
@@ -33,13 +29,5 @@ class SwfSound : public SwfCharacter {
   std::uint32_t sampleCount_;
   std::vector<std::uint8_t> adpcm_;
 };
-
-// The PCM samples of a WAV file (8 or 16 bits, mono or stereo) encoded as an
-// ADPCM sound of `bits` (2..5) bits per sample, with the next id of `ids`;
-// nothing (and no id taken) when the file cannot be opened or is not a
-// readable RIFF WAVE file.
-[[nodiscard]] std::unique_ptr<SwfSound> loadWavSound(SwfCharacterIds& ids, const std::filesystem::path& path, int bits);
-// The same from the file's bytes.
-[[nodiscard]] std::unique_ptr<SwfSound> decodeWavSound(SwfCharacterIds& ids, std::span<const std::uint8_t> file, int bits);
 
 }  // namespace vimbel

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "readers/GifReader.h"
+#include "readers/JpegReader.h"
+#include "readers/WavReader.h"
 #include "support/ImageMagick.h"
+#include "support/ReaderMessages.h"
 #include "support/RecordingUi.h"
+#include "support/SwfParseCheck.h"
+#include "support/SwfRenderCheck.h"
 #include "support/TestFiles.h"
-#include "swf/GifBitmapLoader.h"
 #include "swf/SwfButton.h"
 #include "swf/SwfButtonSound.h"
 #include "swf/SwfDoAction.h"
@@ -16,8 +21,6 @@
 #include "swf/SwfDisplayList.h"
 #include "swf/SwfFrameTags.h"
 #include "swf/SwfMovie.h"
-#include "support/SwfParseCheck.h"
-#include "support/SwfRenderCheck.h"
 #include "swf/SwfShape.h"
 
 namespace vimbel {
@@ -139,17 +142,17 @@ TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
   }
 
   test::convert({"-size", "40x40", "gradient:yellow-green", (dir / "a.jpg").string()});
-  auto jpeg = loadJpegBitmap(ui, ids, dir / "a.jpg");
+  auto jpeg = test::shown(ui, readJpegFile(ids, dir / "a.jpg"));
   ASSERT_TRUE(jpeg);
   place(movie, 4, addCharacter(movie, bitmapSquare(ids, addCharacter(movie, std::move(jpeg->bitmap)), true, 60)), 20, 120);
 
-  auto gif = loadGifBitmap(ui, ids, makeHalfWhiteGif(dir), 3, 0, 0, 0);
+  auto gif = test::shown(ui, readGifFile(ids, makeHalfWhiteGif(dir), 3, 0, 0, 0));
   ASSERT_TRUE(gif);
   place(movie, 5, addCharacter(movie, bitmapSquare(ids, addCharacter(movie, std::move(gif->bitmap)), false, 40)), 100, 120);
 
-  auto sound = loadWavSound(ids, makeClickWav(dir), 2);
-  ASSERT_TRUE(sound);
-  const auto soundId = addCharacter(movie, std::move(sound));
+  auto sound = readWavFile(ids, makeClickWav(dir), 2);
+  ASSERT_TRUE(sound && *sound);
+  const auto soundId = addCharacter(movie, std::move(*sound));
   const auto face = addCharacter(movie, rectangleShape(ids, SwfSolidFill{SwfColor(255, 255, 0)}, false));
   auto button = std::make_unique<SwfButton>(ids.take());
   button->addButtonRecord({true, true, true, true, face, 1, SwfMatrix(), SwfColorTransform()});

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/ByteReader.h"
+#include "readers/WavReader.h"
+#include "support/SwfBytes.h"
 #include "support/TestFiles.h"
 #include "swf/AdpcmEncoder.h"
-#include "support/SwfBytes.h"
 
 namespace vimbel {
 namespace {
@@ -151,18 +153,20 @@ std::string wavFile(int channels, int rate, int bitsPerSample, const std::string
 
 std::unique_ptr<SwfSound> decode(const std::string& file, int bits = 2) {
   SwfCharacterIds ids;
-  return decodeWavSound(ids, {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}, bits);
+  auto read = decodeWav(ids, asBytes(file), bits);
+  return read ? std::move(*read) : nullptr;
 }
 
-TEST(WavSoundLoader, TheClickSoundExample) {
+TEST(WavReader, TheClickSoundExample) {
   SwfCharacterIds ids;
   // 22050 Hz, 16-bit mono, 1000 samples, 2-bit ADPCM: 2 + 22 + 999 * 2 bits.
   std::string data;
   for (int i = 0; i < 1000; ++i) data += u16(static_cast<std::uint16_t>(i * 37 % 2000 - 1000));
   test::TempDir dir;
   test::writeFileBytes(dir / "click.wav", wavFile(1, 22050, 16, data));
-  const auto sound = loadWavSound(ids, dir / "click.wav", 2);
-  ASSERT_TRUE(sound);
+  auto read = readWavFile(ids, dir / "click.wav", 2);
+  ASSERT_TRUE(read && *read);
+  const auto& sound = *read;
   EXPECT_EQ(sound->rateCode(), 2);
   EXPECT_FALSE(sound->isStereo());
   EXPECT_EQ(sound->sampleCount(), 1000u);
@@ -176,7 +180,7 @@ TEST(WavSoundLoader, TheClickSoundExample) {
   EXPECT_EQ(out.committedBytes()[8], 0b0001'1010);
 }
 
-TEST(WavSoundLoader, FormatsAndRates) {
+TEST(WavReader, FormatsAndRates) {
   struct Case {
     int channels;
     int rate;
@@ -201,15 +205,13 @@ TEST(WavSoundLoader, FormatsAndRates) {
   }
 }
 
-TEST(WavSoundLoader, SkipsOtherChunksAndRefusesNonWaveFiles) {
-  SwfCharacterIds ids;
+TEST(WavReader, SkipsOtherChunksAndRefusesNonWaveFiles) {
   EXPECT_TRUE(decode(wavFile(1, 22050, 16, "abcd", "LIST" + u32(3) + "xyz")));
   EXPECT_FALSE(decode("RIFX" + wavFile(1, 22050, 16, "abcd").substr(4)));
   EXPECT_FALSE(decode(wavFile(1, 22050, 16, "abcd").replace(8, 4, "AVI ")));
   EXPECT_FALSE(decode(wavFile(3, 22050, 16, "abcdef")));
   EXPECT_FALSE(decode(wavFile(1, 22050, 12, "abcdef")));
   EXPECT_FALSE(decode(wavFile(1, 22050, 16, "abcd"), 6));
-  EXPECT_FALSE(loadWavSound(ids, "/nonexistent/tavro.wav", 2));
   // Cut anywhere: refused or read as far as it goes, never past the end.
   const std::string whole = wavFile(2, 22050, 16, std::string(64, '\x11'));
   for (std::size_t length = 0; length < whole.size(); ++length) {

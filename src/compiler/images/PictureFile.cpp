@@ -2,18 +2,22 @@
 
 #include "compiler/images/ForeignPicture.h"
 #include "platform/Ui.h"
-#include "swf/GifBitmapLoader.h"
-#include "swf/SwfJpegBitmap.h"
+#include "readers/GifReader.h"
+#include "readers/JpegReader.h"
 #include "swf/SwfMovie.h"
 
 namespace vimbel {
 
 namespace {
 
+// The picture the reader made, added to the movie; what the reader said about
+// the file goes to the user first.
 template <typename Bitmap>
-AddedPicture addBitmap(SwfMovie& swf, LoadedBitmap<Bitmap> loaded) {
-  const AddedPicture added{loaded.bitmap->characterId(), loaded.width, loaded.height};
-  swf.addTag(std::move(loaded.bitmap));
+std::optional<AddedPicture> addBitmap(SwfMovie& swf, Ui& ui, ReadResult<LoadedBitmap<Bitmap>> read) {
+  showReaderMessages(ui, read.messages);
+  if (!read || !read->bitmap) return std::nullopt;
+  const AddedPicture added{read->bitmap->characterId(), read->width, read->height};
+  swf.addTag(std::move(read->bitmap));
   return added;
 }
 
@@ -33,17 +37,11 @@ std::optional<AddedPicture> addPicture(SwfMovie& swf, Ui& ui, const PictureOptio
     return std::nullopt;
   }
   if (picture.type == PictureType::gif) {
-    auto loaded = loadGifBitmap(ui, swf.characterIds(), picture.path, picture.gifTransparencyMode,
-                                picture.gifKeyColour[0], picture.gifKeyColour[1],
-                                picture.gifKeyColour[2]);
-    if (!loaded || !loaded->bitmap) return std::nullopt;
-    return addBitmap(swf, std::move(*loaded));
+    return addBitmap(swf, ui,
+                     readGifFile(swf.characterIds(), picture.path, picture.gifTransparencyMode, picture.gifKeyColour[0],
+                                 picture.gifKeyColour[1], picture.gifKeyColour[2]));
   }
-  if (picture.type == PictureType::jpeg) {
-    auto loaded = loadJpegBitmap(ui, swf.characterIds(), picture.path);
-    if (!loaded || !loaded->bitmap) return std::nullopt;
-    return addBitmap(swf, std::move(*loaded));
-  }
+  if (picture.type == PictureType::jpeg) return addBitmap(swf, ui, readJpegFile(swf.characterIds(), picture.path));
   return std::nullopt;
 }
 

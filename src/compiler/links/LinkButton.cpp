@@ -6,6 +6,7 @@
 #include "compiler/text/TextObjectRequest.h"
 #include "compiler/text/TextShapeBuilder.h"
 #include "model/Kinds.h"
+#include "readers/WavReader.h"
 #include "swf/SwfButton.h"
 #include "swf/SwfButtonSound.h"
 #include "swf/SwfSound.h"
@@ -144,12 +145,11 @@ void addConditions(CompileContext& context, const ObjectRecord& object, SwfButto
 
 // The click sound, when the installation has a readable one; its id or 0.
 int addClickSound(CompileContext& context) {
-  std::unique_ptr<SwfSound> sound =
-      loadWavSound(context.swf.characterIds(), context.settings.installDirectory / "bin" / "tavro.wav",
-                   kAdpcmBits);
-  if (!sound) return 0;
-  const int id = sound->characterId();
-  context.addTag(std::move(sound));
+  auto sound =
+      readWavFile(context.swf.characterIds(), context.settings.installDirectory / "bin" / "tavro.wav", kAdpcmBits);
+  if (!sound || !*sound) return 0;
+  const int id = (*sound)->characterId();
+  context.addTag(std::move(*sound));
   return id;
 }
 

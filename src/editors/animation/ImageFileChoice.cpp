@@ -2,7 +2,7 @@
 
 #include "editors/animation/AnimationMapping.h"
 #include "model/Names.h"
-#include "swf/JpegHeaderProbe.h"
+#include "readers/JpegHeaderProbe.h"
 
 namespace vimbel {
 
@@ -36,11 +36,10 @@ std::string folderWithSeparator(const std::string& path) {
 }
 
 bool isProgressiveJpeg(Ui& ui, const std::string& path) {
-  int width = 0;
-  int height = 0;
-  bool progressive = false;
   // A file the probe cannot read counts as not progressive; the compile reports it.
-  return probeJpegHeader(ui, path, width, height, progressive) && progressive;
+  const auto header = probeJpegHeader(path);
+  showReaderMessages(ui, header.messages);
+  return header && header->progressive;
 }
 
 // The type check and the JPEG probe of a chosen or typed file. A refused file

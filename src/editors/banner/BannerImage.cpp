@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "model/Names.h"
-#include "swf/JpegHeaderProbe.h"
+#include "readers/JpegHeaderProbe.h"
 
 namespace vimbel {
 
@@ -24,12 +24,11 @@ FileDialogRequest imageDialog(const std::string& folder) {
 // A JPEG file the movie can embed: its header reads and it is not progressive.
 // The user is told why a file is refused.
 bool isEmbeddableJpeg(Ui& ui, const std::string& path) {
-  int width = 0;
-  int height = 0;
-  bool progressive = false;
-  if (!probeJpegHeader(ui, path, width, height, progressive)) return false;
-  if (progressive) ui.notice("Progressive Mode JPG images not allowed.");
-  return !progressive;
+  const auto header = probeJpegHeader(path);
+  showReaderMessages(ui, header.messages);
+  if (!header) return false;
+  if (header->progressive) ui.notice("Progressive Mode JPG images not allowed.");
+  return !header->progressive;
 }
 
 }  // namespace

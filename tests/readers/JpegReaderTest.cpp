@@ -1,11 +1,13 @@
+#include "readers/JpegReader.h"
+
 #include <gtest/gtest.h>
 
-#include "support/RecordingUi.h"
-#include "support/TestFiles.h"
+#include "readers/JpegHeaderProbe.h"
 #include "support/ImageMagick.h"
-#include "swf/JpegHeaderProbe.h"
+#include "support/ReaderMessages.h"
+#include "support/RecordingUi.h"
 #include "support/SwfBytes.h"
-#include "swf/SwfJpegBitmap.h"
+#include "support/TestFiles.h"
 
 namespace vimbel {
 namespace {
@@ -26,7 +28,7 @@ std::filesystem::path makeJpeg(const test::TempDir& dir, const std::string& name
   return path;
 }
 
-TEST(JpegBitmap, ScansMarkersForTheFrameSize) {
+TEST(JpegReader, ScansMarkersForTheFrameSize) {
   struct Case {
     const char* what;
     Bytes file;
@@ -49,8 +51,8 @@ TEST(JpegBitmap, ScansMarkersForTheFrameSize) {
   };
   for (const Case& c : cases) {
     test::RecordingUi ui;
-    const auto size = scanJpegFrameSize(ui, c.file);
-    ASSERT_EQ(size.has_value(), c.size.has_value()) << c.what;
+    const auto size = test::shown(ui, scanJpegFrameSize(c.file));
+    ASSERT_EQ(size.value.has_value(), c.size.has_value()) << c.what;
     if (size) {
       EXPECT_EQ(size->width, c.size->first) << c.what;
       EXPECT_EQ(size->height, c.size->second) << c.what;
@@ -60,12 +62,12 @@ TEST(JpegBitmap, ScansMarkersForTheFrameSize) {
   }
 }
 
-TEST(JpegBitmap, EmbedsTheWholeFileAfterAnEmptyTable) {
+TEST(JpegReader, EmbedsTheWholeFileAfterAnEmptyTable) {
   SwfCharacterIds ids;
   test::TempDir dir;
   test::RecordingUi ui;
   const auto path = makeJpeg(dir, "a.jpg", {});
-  auto loaded = loadJpegBitmap(ui, ids, path);
+  auto loaded = test::shown(ui, readJpegFile(ids, path));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->width, 100);
   EXPECT_EQ(loaded->height, 50);
@@ -88,7 +90,7 @@ TEST(JpegBitmap, EmbedsTheWholeFileAfterAnEmptyTable) {
   EXPECT_EQ(Bytes(text.begin(), text.end()), expected);
 }
 
-TEST(JpegBitmap, DamagedFilesAreRefusedWithTheFileErrorNotice) {
+TEST(JpegReader, DamagedFilesAreRefusedWithTheFileErrorNotice) {
   SwfCharacterIds ids;
   test::TempDir dir;
   const std::string whole = test::readFileBytes(makeJpeg(dir, "whole.jpg", {}));
@@ -116,47 +118,34 @@ TEST(JpegBitmap, DamagedFilesAreRefusedWithTheFileErrorNotice) {
     test::RecordingUi ui;
     const auto path = dir / "damaged.jpg";
     test::writeFileBytes(path, bytes);
-    EXPECT_FALSE(loadJpegBitmap(ui, ids, path)) << what;
+    EXPECT_FALSE(test::shown(ui, readJpegFile(ids, path))) << what;
     EXPECT_EQ(ui.texts("notice"), std::vector<std::string>{"JPEG file error"}) << what;
   }
-}
-
-TEST(JpegBitmap, MissingFileIsNone) {
-  SwfCharacterIds ids;
-  test::TempDir dir;
-  test::RecordingUi ui;
-  EXPECT_FALSE(loadJpegBitmap(ui, ids, dir / "missing.jpg"));
-  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(JpegHeaderProbe, ReportsSizeAndProgressiveMode) {
   test::TempDir dir;
   test::RecordingUi ui;
-  int width = 0;
-  int height = 0;
-  bool progressive = true;
-  ASSERT_TRUE(probeJpegHeader(ui, makeJpeg(dir, "b.jpg", {}), width, height, progressive));
-  EXPECT_EQ(width, 100);
-  EXPECT_EQ(height, 50);
-  EXPECT_FALSE(progressive);
-  ASSERT_TRUE(probeJpegHeader(ui, makeJpeg(dir, "p.jpg", {"-interlace", "JPEG"}), width, height,
-                              progressive));
-  EXPECT_TRUE(progressive);
+  const auto baseline = test::shown(ui, probeJpegHeader(makeJpeg(dir, "b.jpg", {})));
+  ASSERT_TRUE(baseline);
+  EXPECT_EQ(baseline->width, 100);
+  EXPECT_EQ(baseline->height, 50);
+  EXPECT_FALSE(baseline->progressive);
+  const auto progressive = test::shown(ui, probeJpegHeader(makeJpeg(dir, "p.jpg", {"-interlace", "JPEG"})));
+  ASSERT_TRUE(progressive);
+  EXPECT_TRUE(progressive->progressive);
   EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(JpegHeaderProbe, FailuresAreReported) {
   test::TempDir dir;
   test::RecordingUi ui;
-  int width = 0;
-  int height = 0;
-  bool progressive = false;
   const auto missing = dir / "missing.jpg";
-  EXPECT_FALSE(probeJpegHeader(ui, missing, width, height, progressive));
+  EXPECT_FALSE(test::shown(ui, probeJpegHeader(missing)));
   test::writeFileBytes(dir / "text.jpg", "not a picture");
-  EXPECT_FALSE(probeJpegHeader(ui, dir / "text.jpg", width, height, progressive));
+  EXPECT_FALSE(test::shown(ui, probeJpegHeader(dir / "text.jpg")));
   test::writeFileBytes(dir / "cut.jpg", test::readFileBytes(makeJpeg(dir, "c.jpg", {})).substr(0, 30));
-  EXPECT_FALSE(probeJpegHeader(ui, dir / "cut.jpg", width, height, progressive));
+  EXPECT_FALSE(test::shown(ui, probeJpegHeader(dir / "cut.jpg")));
   const std::vector<test::RecordedMessage> expected = {
       {"error", "Error", "JPEG :\nCan't open " + missing.string() + "\n"},
       {"error", "JPEG Fatal Error", "Not a JPEG file: starts with 0x6e 0x6f"},

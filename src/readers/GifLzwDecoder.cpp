@@ -1,4 +1,4 @@
-#include "swf/GifLzwDecoder.h"
+#include "readers/GifLzwDecoder.h"
 
 #include <array>
 #include <optional>

@@ -7,14 +7,19 @@
 #include <filesystem>
 #include <span>
 
-#include "platform/Ui.h"
+#include "readers/ReadResult.h"
 
 namespace vimbel {
 
-// True with the outputs set, or false after a message when the file cannot
-// be opened or libjpeg cannot read its header.
-[[nodiscard]] bool probeJpegHeader(Ui& ui, const std::filesystem::path& path, int& width, int& height,
-                                   bool& progressive);
+struct JpegHeader {
+  int width = 0;
+  int height = 0;
+  bool progressive = false;
+};
+
+// The header, or nothing and an error when the file cannot be opened or
+// libjpeg cannot read its header.
+ReadResult<JpegHeader> probeJpegHeader(const std::filesystem::path& path);
 
 // Pictures wider or taller than this are refused: no movie comes near it, and
 // decoding one to check it would keep the user waiting.

@@ -1,10 +1,12 @@
+#include "readers/WavReader.h"
+
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
+#include "platform/ByteReader.h"
+#include "platform/FileBytes.h"
 #include "swf/AdpcmEncoder.h"
-#include "swf/ByteReader.h"
-#include "swf/SwfSound.h"
 
 namespace vimbel {
 
@@ -54,13 +56,13 @@ std::vector<std::int16_t> toSigned16(std::span<const std::uint8_t> data, int bit
 
 }  // namespace
 
-std::unique_ptr<SwfSound> decodeWavSound(SwfCharacterIds& ids, std::span<const std::uint8_t> file, int bits) {
-  if (bits < 2 || bits > 5) return nullptr;
+ReadResult<std::unique_ptr<SwfSound>> decodeWav(SwfCharacterIds& ids, std::span<const std::uint8_t> file, int bits) {
+  if (bits < 2 || bits > 5) return {};
   ByteReader in(file);
   const auto riff = in.bytes(4);
   const auto riffSize = in.u32le();
   const auto wave = in.bytes(4);
-  if (!riff || !riffSize || !wave || !isId(*riff, "RIFF") || !isId(*wave, "WAVE")) return nullptr;
+  if (!riff || !riffSize || !wave || !isId(*riff, "RIFF") || !isId(*wave, "WAVE")) return {};
 
   const std::uint64_t end = std::uint64_t{*riffSize} + 8;
   std::optional<WavFormat> format;
@@ -81,21 +83,21 @@ std::unique_ptr<SwfSound> decodeWavSound(SwfCharacterIds& ids, std::span<const s
   // channels of 8 or 16 bits is not a sound this program can store.
   if (!format || !data || (format->channels != 1 && format->channels != 2) ||
       (format->bitsPerSample != 8 && format->bitsPerSample != 16))
-    return nullptr;
+    return {};
 
   const std::size_t frameBytes = static_cast<std::size_t>(format->bitsPerSample / 8) * format->channels;
   const std::size_t frames = data->size() / frameBytes;
   const auto samples = toSigned16(data->first(frames * frameBytes), format->bitsPerSample);
   const bool stereo = format->channels == 2;
-  return std::make_unique<SwfSound>(ids.take(), rateCode(format->sampleRate), stereo,
-                                    static_cast<std::uint32_t>(frames),
-                                    encodeAdpcm(samples, stereo, bits));
+  return {std::make_unique<SwfSound>(ids.take(), rateCode(format->sampleRate), stereo, static_cast<std::uint32_t>(frames),
+                                     encodeAdpcm(samples, stereo, bits)),
+          {}};
 }
 
-std::unique_ptr<SwfSound> loadWavSound(SwfCharacterIds& ids, const std::filesystem::path& path, int bits) {
-  const auto file = readWholeFile(path);
-  if (!file) return nullptr;
-  return decodeWavSound(ids, *file, bits);
+ReadResult<std::unique_ptr<SwfSound>> readWavFile(SwfCharacterIds& ids, const std::filesystem::path& path, int bits) {
+  const auto file = readFileBytes(path);
+  if (!file) return {};
+  return decodeWav(ids, asBytes(*file), bits);
 }
 
 }  // namespace vimbel

@@ -4,16 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
-#include <vector>
+#include <string_view>
 
 namespace vimbel {
 
 class ByteReader {
  public:
   explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
+  explicit ByteReader(std::string_view data)
+      : data_(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()) {}
 
   std::optional<std::uint8_t> u8();
   std::optional<std::uint16_t> u16le();
@@ -33,7 +34,9 @@ class ByteReader {
   std::size_t position_ = 0;
 };
 
-// The whole file, or nothing when it cannot be opened or read.
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path);
+// The bytes of a file read whole (readFileBytes), as a reader takes them.
+inline std::span<const std::uint8_t> asBytes(std::string_view data) {
+  return {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
+}
 
 }  // namespace vimbel

@@ -1,9 +1,4 @@
-#include "swf/ByteReader.h"
-
-#include <filesystem>
-#include <fstream>
-#include <ios>
-#include <iterator>
+#include "platform/ByteReader.h"
 
 namespace vimbel {
 
@@ -45,23 +40,6 @@ bool ByteReader::skip(std::uint64_t count) {
   }
   position_ += static_cast<std::size_t>(count);
   return true;
-}
-
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path) {
-  // A folder or a device named as a file cannot be read as one; reading a
-  // folder would throw from inside the stream.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  try {
-    std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in),
-                                   std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return data;
-  } catch (const std::ios_base::failure&) {
-    return std::nullopt;  // a read error part way
-  }
 }
 
 }  // namespace vimbel

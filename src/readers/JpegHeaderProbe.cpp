@@ -1,4 +1,4 @@
-#include "swf/JpegHeaderProbe.h"
+#include "readers/JpegHeaderProbe.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -40,8 +40,7 @@ struct FileCloser {
 
 // Only trivially destructible objects live in this frame, so the jump out
 // of libjpeg skips no destructor.
-bool readHeader(std::FILE* file, ProbeErrorManager& errors, int& width, int& height,
-                bool& progressive) {
+bool readHeader(std::FILE* file, ProbeErrorManager& errors, JpegHeader& header) {
   jpeg_decompress_struct info;
   info.err = jpeg_std_error(&errors.standard);
   errors.standard.error_exit = fatalError;
@@ -53,9 +52,9 @@ bool readHeader(std::FILE* file, ProbeErrorManager& errors, int& width, int& hei
   jpeg_create_decompress(&info);
   jpeg_stdio_src(&info, file);
   jpeg_read_header(&info, TRUE);
-  width = static_cast<int>(info.image_width);
-  height = static_cast<int>(info.image_height);
-  progressive = info.progressive_mode != 0;
+  header.width = static_cast<int>(info.image_width);
+  header.height = static_cast<int>(info.image_height);
+  header.progressive = info.progressive_mode != 0;
   jpeg_destroy_decompress(&info);
   return true;
 }
@@ -95,17 +94,13 @@ bool jpegDecodesWhole(std::span<const std::uint8_t> file) {
   return decodeAll(file, errors);
 }
 
-bool probeJpegHeader(Ui& ui, const std::filesystem::path& path, int& width, int& height,
-                     bool& progressive) {
+ReadResult<JpegHeader> probeJpegHeader(const std::filesystem::path& path) {
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    ui.error("JPEG :\nCan't open " + path.string() + "\n");
-    return false;
-  }
+  if (!file) return {std::nullopt, {{ReaderMessage::Kind::error, "JPEG :\nCan't open " + path.string() + "\n", "Error"}}};
   ProbeErrorManager errors{};
-  if (readHeader(file.get(), errors, width, height, progressive)) return true;
-  ui.error(errors.message, "JPEG Fatal Error");
-  return false;
+  JpegHeader header;
+  if (readHeader(file.get(), errors, header)) return {header, {}};
+  return {std::nullopt, {{ReaderMessage::Kind::error, errors.message, "JPEG Fatal Error"}}};
 }
 
 }  // namespace vimbel

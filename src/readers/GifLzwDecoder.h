@@ -6,7 +6,7 @@
 #include <functional>
 #include <span>
 
-#include "swf/ByteReader.h"
+#include "platform/ByteReader.h"
 
 namespace vimbel {
 

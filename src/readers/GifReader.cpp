@@ -1,11 +1,12 @@
-#include "swf/GifBitmapLoader.h"
+#include "readers/GifReader.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "swf/ByteReader.h"
-#include "swf/GifLzwDecoder.h"
+#include "platform/ByteReader.h"
+#include "platform/FileBytes.h"
+#include "readers/GifLzwDecoder.h"
 
 namespace vimbel {
 
@@ -118,33 +119,31 @@ bool isTransparent(const Rgb& c, int index, const GifState& gif, int mode, int k
 
 }  // namespace
 
-std::optional<LoadedBitmap<SwfLosslessBitmap>> decodeGifBitmap(Ui& ui, SwfCharacterIds& ids,
-                                                               std::span<const std::uint8_t> file,
-                                                               const std::string& path,
-                                                               int transparencyMode, int keyRed,
-                                                               int keyGreen, int keyBlue) {
+ReadResult<LoadedBitmap<SwfLosslessBitmap>> decodeGif(SwfCharacterIds& ids, std::span<const std::uint8_t> file,
+                                                      const std::string& path, int transparencyMode, int keyRed,
+                                                      int keyGreen, int keyBlue) {
   ByteReader in(file);
   GifState gif;
   const auto signature = in.bytes(6);
   const auto screen = in.bytes(7);
-  if (!signature || !screen) return std::nullopt;
+  if (!signature || !screen) return {};
   const int screenFlags = (*screen)[4];
-  if ((screenFlags & 0x80) && !readColourTable(in, screenFlags, gif)) return std::nullopt;
-  if (!findImage(in, gif)) return std::nullopt;
+  if ((screenFlags & 0x80) && !readColourTable(in, screenFlags, gif)) return {};
+  if (!findImage(in, gif)) return {};
 
   const auto descriptor = in.bytes(9);
-  if (!descriptor) return std::nullopt;
+  if (!descriptor) return {};
   const int width = (*descriptor)[4] | ((*descriptor)[5] << 8);
   const int height = (*descriptor)[6] | ((*descriptor)[7] << 8);
   const int imageFlags = (*descriptor)[8];
-  if ((imageFlags & 0x80) && !readColourTable(in, imageFlags, gif)) return std::nullopt;
+  if ((imageFlags & 0x80) && !readColourTable(in, imageFlags, gif)) return {};
 
   const std::size_t stride = (static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
-  if (width == 0 || height == 0 || stride * height > kMaxPixelBytes) return std::nullopt;
+  if (width == 0 || height == 0 || stride * height > kMaxPixelBytes) return {};
   std::vector<std::uint8_t> pixels(stride * height);
 
   const auto codeSize = in.u8();
-  if (!codeSize || *codeSize < 2 || *codeSize > 8) return std::nullopt;
+  if (!codeSize || *codeSize < 2 || *codeSize > 8) return {};
   RowOrder rows(height, (imageFlags & 0x40) != 0);
   std::size_t column = 0;
   const bool complete = decodeGifLzw(in, *codeSize, [&](std::span<const std::uint8_t> run) {
@@ -156,11 +155,10 @@ std::optional<LoadedBitmap<SwfLosslessBitmap>> decodeGifBitmap(Ui& ui, SwfCharac
       }
     }
   });
-  if (!complete) return std::nullopt;
+  if (!complete) return {};
 
   if (gif.colourCount < kMinimumColours) {
-    ui.error(path + ": GIF image must have more than 32 colors.", "Error");
-    return std::nullopt;
+    return {std::nullopt, {{ReaderMessage::Kind::error, path + ": GIF image must have more than 32 colors.", "Error"}}};
   }
   std::vector<RgbaEntry> colours(gif.colourCount);
   for (int i = 0; i < gif.colourCount; ++i) {
@@ -171,17 +169,15 @@ std::optional<LoadedBitmap<SwfLosslessBitmap>> decodeGifBitmap(Ui& ui, SwfCharac
     colours[i] = transparent ? RgbaEntry{0, 0, 0, 0} : RgbaEntry{c.red, c.green, c.blue, 255};
   }
   auto bitmap = SwfLosslessBitmap::create(ids, width, height, colours, pixels);
-  if (!bitmap) return std::nullopt;
-  return LoadedBitmap<SwfLosslessBitmap>{std::move(bitmap), width, height};
+  if (!bitmap) return {};
+  return {LoadedBitmap<SwfLosslessBitmap>{std::move(bitmap), width, height}, {}};
 }
 
-std::optional<LoadedBitmap<SwfLosslessBitmap>> loadGifBitmap(Ui& ui, SwfCharacterIds& ids,
-                                                             const std::filesystem::path& path,
-                                                             int transparencyMode, int keyRed,
-                                                             int keyGreen, int keyBlue) {
-  const auto file = readWholeFile(path);
-  if (!file) return std::nullopt;
-  return decodeGifBitmap(ui, ids, *file, path.string(), transparencyMode, keyRed, keyGreen, keyBlue);
+ReadResult<LoadedBitmap<SwfLosslessBitmap>> readGifFile(SwfCharacterIds& ids, const std::filesystem::path& path,
+                                                        int transparencyMode, int keyRed, int keyGreen, int keyBlue) {
+  const auto file = readFileBytes(path);
+  if (!file) return {};
+  return decodeGif(ids, asBytes(*file), path.string(), transparencyMode, keyRed, keyGreen, keyBlue);
 }
 
 }  // namespace vimbel

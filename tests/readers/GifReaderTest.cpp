@@ -1,16 +1,19 @@
 // The GIF reader against GIF files written and read back by an independent
 // program (ImageMagick): the decoded pixels must match its pixels exactly.
 
-#include "swf/GifBitmapLoader.h"
+#include "readers/GifReader.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "platform/ByteReader.h"
+
 #include "support/ImageMagick.h"
+#include "support/LosslessPixels.h"
+#include "support/ReaderMessages.h"
 #include "support/RecordingUi.h"
 #include "support/TestFiles.h"
-#include "support/LosslessPixels.h"
 
 namespace vimbel {
 namespace {
@@ -70,7 +73,7 @@ void moveToLocalTable(const std::filesystem::path& gif) {
 
 Rgb distinct(int index) { return {index, 255 - index, (index * 37) % 256}; }
 
-TEST(GifBitmapLoader, MatchesAnIndependentDecoder) {
+TEST(GifReader, MatchesAnIndependentDecoder) {
   SwfCharacterIds ids;
   struct Case {
     std::string name;
@@ -98,7 +101,7 @@ TEST(GifBitmapLoader, MatchesAnIndependentDecoder) {
     ASSERT_EQ(reference.size(), static_cast<std::size_t>(c.width * c.height * 4)) << c.name;
 
     test::RecordingUi ui;
-    const auto loaded = loadGifBitmap(ui, ids, gif, 0, 0, 0, 0);
+    const auto loaded = test::shown(ui, readGifFile(ids, gif, 0, 0, 0, 0));
     ASSERT_TRUE(loaded) << c.name;
     EXPECT_EQ(loaded->width, c.width);
     EXPECT_EQ(loaded->height, c.height);
@@ -119,30 +122,30 @@ TEST(GifBitmapLoader, MatchesAnIndependentDecoder) {
   }
 }
 
-TEST(GifBitmapLoader, RowsArePaddedToFourBytes) {
+TEST(GifReader, RowsArePaddedToFourBytes) {
   SwfCharacterIds ids;
   test::TempDir dir;
   test::RecordingUi ui;
   const auto gif = makeGif(dir, "ten", 10, 3, [](int x, int y) { return distinct(x * 3 + y); });
-  const auto loaded = loadGifBitmap(ui, ids, gif, 1, 0, 0, 0);
+  const auto loaded = test::shown(ui, readGifFile(ids, gif, 1, 0, 0, 0));
   ASSERT_TRUE(loaded);
   const auto pixels = test::inflateLossless(*loaded->bitmap);
   EXPECT_EQ(pixels.stride, 12);
   EXPECT_EQ(pixels.rows.size(), 12u * 3);
 }
 
-TEST(GifBitmapLoader, FewerThan32ColoursAreRefused) {
+TEST(GifReader, FewerThan32ColoursAreRefused) {
   SwfCharacterIds ids;
   test::TempDir dir;
   test::RecordingUi ui;
   const auto gif = makeGif(dir, "few", 8, 8, [](int x, int) { return distinct(x); });
-  EXPECT_FALSE(loadGifBitmap(ui, ids, gif, 0, 0, 0, 0));
+  EXPECT_FALSE(test::shown(ui, readGifFile(ids, gif, 0, 0, 0, 0)));
   const std::vector<test::RecordedMessage> expected = {
       {"error", "Error", gif.string() + ": GIF image must have more than 32 colors."}};
   EXPECT_EQ(ui.messages, expected);
 }
 
-TEST(GifBitmapLoader, TransparencyModes) {
+TEST(GifReader, TransparencyModes) {
   SwfCharacterIds ids;
   test::TempDir dir;
   const Rgb white{255, 255, 255};
@@ -169,7 +172,7 @@ TEST(GifBitmapLoader, TransparencyModes) {
   };
   for (const Case& c : cases) {
     test::RecordingUi ui;
-    const auto loaded = loadGifBitmap(ui, ids, gif, c.mode, key.red, key.green, key.blue);
+    const auto loaded = test::shown(ui, readGifFile(ids, gif, c.mode, key.red, key.green, key.blue));
     ASSERT_TRUE(loaded);
     const auto pixels = test::inflateLossless(*loaded->bitmap);
     for (int x = 0; x < 5; ++x) {
@@ -183,7 +186,7 @@ TEST(GifBitmapLoader, TransparencyModes) {
   }
 }
 
-TEST(GifBitmapLoader, DamagedFilesAreRefusedQuietly) {
+TEST(GifReader, DamagedFilesAreRefusedQuietly) {
   SwfCharacterIds ids;
   test::TempDir dir;
   const auto gif = makeGif(dir, "whole", 23, 11, [](int x, int y) { return distinct(x * 11 + y); },
@@ -194,25 +197,14 @@ TEST(GifBitmapLoader, DamagedFilesAreRefusedQuietly) {
     const std::string cut = whole.substr(0, length);
     // Only the trailer may be lost; everything before it is needed.
     const bool hasEndCode = length + 2 >= whole.size();
-    const auto loaded = decodeGifBitmap(ui, ids, {reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size()},
-                                        "cut.gif", 0, 0, 0, 0);
-    EXPECT_EQ(loaded.has_value(), hasEndCode) << length;
+    const auto loaded = test::shown(ui, decodeGif(ids, asBytes(cut), "cut.gif", 0, 0, 0, 0));
+    EXPECT_EQ(static_cast<bool>(loaded), hasEndCode) << length;
   }
   for (std::size_t i = 13; i < whole.size(); ++i) {
     std::string damaged = whole;
     damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
-    // Some damage still decodes; what counts is that none is reported or crashes.
-    (void)decodeGifBitmap(ui, ids, {reinterpret_cast<const std::uint8_t*>(damaged.data()), damaged.size()},
-                          "damaged.gif", 0, 0, 0, 0);
+    (void)test::shown(ui, decodeGif(ids, asBytes(damaged), "damaged.gif", 0, 0, 0, 0));
   }
-  EXPECT_TRUE(ui.messages.empty());
-}
-
-TEST(GifBitmapLoader, MissingFileIsNone) {
-  SwfCharacterIds ids;
-  test::TempDir dir;
-  test::RecordingUi ui;
-  EXPECT_FALSE(loadGifBitmap(ui, ids, dir / "missing.gif", 0, 0, 0, 0));
   EXPECT_TRUE(ui.messages.empty());
 }
 
