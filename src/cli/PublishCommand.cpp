@@ -8,7 +8,7 @@
 #include "app/WebPlayerFolder.h"
 #include "cli/CommandSession.h"
 #include "cli/ExitStatus.h"
-#include "preview/PathText.h"
+#include "platform/PathText.h"
 #include "preview/PublishDialog.h"
 
 namespace vimbel::cli {

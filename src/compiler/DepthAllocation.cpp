@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/scene/TransitionMotion.h"
 #include "model/Kinds.h"
 
 namespace vimbel {
@@ -14,18 +15,9 @@ constexpr int firstMaskDepth = 1;
 constexpr int firstOverlayOrderDepth = 10;
 constexpr int sequenceDepths = 12;
 constexpr int objectDepths = 4;
-// Strip transitions get no more pieces than a full grid has cells.
-constexpr int maxStrips = gridCellRows * gridCellColumns;
-
-enum TransitionKind { strips = 1, grid = 2, ellipseIris = 3, curtain = 5, rectangleIris = 9 };
-
-int stripCount(const SceneRecord& scene) { return std::clamp(scene.pieceCount(), 0, maxStrips); }
-
 // Depths set aside for each of the two piece sets of a grid.
 int gridSetSize(const SceneRecord& scene) {
-  const int rows = std::clamp(scene.pieceCount(), 0, gridCellRows);
-  const int columns = std::clamp(scene.pieceColumns(), 0, gridCellColumns);
-  return columns * (rows + 1);
+  return gridColumns(scene.pieceColumns()) * (gridRows(scene.pieceCount()) + 1);
 }
 
 void allocateObject(MovieRun& movie, ObjectEntry& entry) {
@@ -47,18 +39,18 @@ void allocateTransition(MovieRun& movie, SceneEntry& entry) {
   const SceneRecord& scene = *entry.scene;
   SceneRun& pieces = entry;
   switch (scene.transitionKind) {
-    case ellipseIris:
-    case rectangleIris: pieces.firstPieceDepth = movie.nextMaskDepth++; break;
-    case curtain:
+    case TransitionKind::irisEllipse:
+    case TransitionKind::irisRectangle: pieces.firstPieceDepth = movie.nextMaskDepth++; break;
+    case TransitionKind::curtain:
       pieces.firstPieceDepth = movie.nextPieceDepth;
       pieces.secondPieceDepth = movie.nextPieceDepth + 1;
       movie.nextPieceDepth += 2;
       break;
-    case strips:
+    case TransitionKind::strips:
       pieces.firstPieceDepth = movie.nextPieceDepth;
-      movie.nextPieceDepth += stripCount(scene);
+      movie.nextPieceDepth += stripCount(scene.pieceCount());
       break;
-    case grid:
+    case TransitionKind::grid:
       pieces.firstPieceDepth = movie.nextPieceDepth;
       pieces.secondPieceDepth = movie.nextPieceDepth + gridSetSize(scene);
       movie.nextPieceDepth += 2 * gridSetSize(scene);
@@ -107,14 +99,14 @@ std::vector<int> transitionPieceDepths(const SceneEntry& entry) {
     for (int i = 0; i < count; ++i) depths.push_back(first + i);
   };
   switch (scene.transitionKind) {
-    case ellipseIris:
-    case rectangleIris: depths.push_back(pieces.firstPieceDepth); break;
-    case curtain:
+    case TransitionKind::irisEllipse:
+    case TransitionKind::irisRectangle: depths.push_back(pieces.firstPieceDepth); break;
+    case TransitionKind::curtain:
       depths.push_back(pieces.firstPieceDepth);
       if (scene.doublePiece == 1) depths.push_back(pieces.secondPieceDepth);
       break;
-    case strips: addRun(pieces.firstPieceDepth, stripCount(scene)); break;
-    case grid:
+    case TransitionKind::strips: addRun(pieces.firstPieceDepth, stripCount(scene.pieceCount())); break;
+    case TransitionKind::grid:
       addRun(pieces.firstPieceDepth, gridSetSize(scene));
       addRun(pieces.secondPieceDepth, gridSetSize(scene));
       break;

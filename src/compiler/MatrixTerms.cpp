@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "compiler/Angles.h"
+
 namespace vimbel {
 
 namespace {

@@ -12,8 +12,6 @@ struct MatrixTerms {
   bool operator==(const MatrixTerms&) const = default;
 };
 
-inline constexpr double degreesToRadians = 0.01745329;
-
 // Sets `terms` from a and b by type:
 //   0 (a, 1, 0, 0)   1 (1, b, 0, 0)   2 (a, b, 0, 0)
 //   6 (cos a°, cos b°, sin a°, -sin b°)   7 (0, 0, a rad, 0)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compiler/Angles.h"
 #include "compiler/Easing.h"
 #include "compiler/Truncate.h"
 #include "model/FileValueBounds.h"
@@ -11,8 +12,6 @@
 namespace vimbel {
 
 namespace {
-
-constexpr double twoPi = 2.0 * 3.1415927;
 
 struct Position {
   double x;
@@ -33,7 +32,7 @@ Position circlePosition(const EffectRecord& effect, const PathState& path, doubl
   double share = s;
   if (effect.kindMode11 == 1) share = -s;
   if (effect.kindMode11 == 2) share = s <= 0.5 ? 2.0 * s : 2.0 - 2.0 * s;
-  const double angle = startAngle + share * effect.kindParam11 * twoPi;
+  const double angle = startAngle + share * effect.kindParam11 * circularPathTurn;
   return {std::sin(angle) * radius + centre.x, std::cos(angle) * radius + centre.y};
 }
 
@@ -43,7 +42,7 @@ Position wavePosition(const EffectRecord& effect, const PathState& path, double 
   const Position base = lerp(from, to, s);
   const double length = distance(from, to);
   if (length == 0.0) return base;
-  const double swing = std::sin(effect.kindParams12[0] * 6.283185 * s) * effect.kindParams12[1];
+  const double swing = std::sin(effect.kindParams12[0] * twoPi * s) * effect.kindParams12[1];
   // The normal (dy, -dx) points to the left of travel on a y-down screen.
   return {base.x + swing * (to.y - from.y) / length, base.y - swing * (to.x - from.x) / length};
 }

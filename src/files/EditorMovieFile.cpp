@@ -8,6 +8,7 @@
 #include "model/Kinds.h"
 #include "model/Model.h"
 #include "model/Names.h"
+#include "platform/PathText.h"
 #include "platform/Ui.h"
 
 namespace vimbel {
@@ -15,13 +16,6 @@ namespace vimbel {
 namespace {
 
 constexpr int editorKinds[] = {EditorKind::animation, EditorKind::banner, EditorKind::text};
-
-std::string extensionOf(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  const std::size_t separator = path.rfind('/');
-  if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return "";
-  return path.substr(dot + 1);
-}
 
 std::string editorName(int editorKind) {
   if (editorKind == EditorKind::animation) return "Animation";
@@ -44,7 +38,7 @@ void readyAnimationObjects(Model& model) {
   for (ObjectRecord& object : model.objects()) {
     if (!sameName(object.name, "Animation Vimbel Object")) continue;
     const std::string& first = object.sequenceSource != 0 ? object.firstImageFile : object.imageFiles[0];
-    if (const int type = imageTypeOfExtension(extensionOf(first))) object.imageType = type;
+    if (const int type = imageTypeOfExtension(extensionPart(first))) object.imageType = type;
   }
 }
 
@@ -84,11 +78,11 @@ std::optional<int> editorKindOfFile(const std::string& path, const std::string& 
 }  // namespace
 
 bool isMovieFileName(const std::string& path) {
-  return editorKindOfExtension(path) || sameName(extensionOf(path), "tvr");
+  return editorKindOfExtension(path) || sameName(extensionPart(path), "tvr");
 }
 
 std::optional<int> editorKindOfExtension(const std::string& path) {
-  const std::string extension = extensionOf(path);
+  const std::string extension = extensionPart(path);
   for (const int kind : editorKinds)
     if (sameName(extension, movieFileExtension(kind))) return kind;
   return std::nullopt;

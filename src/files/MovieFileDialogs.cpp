@@ -9,6 +9,7 @@
 #include "files/MovieFileLimits.h"
 #include "files/RecordTags.h"
 #include "model/Names.h"
+#include "platform/PathText.h"
 
 namespace vimbel {
 
@@ -29,29 +30,15 @@ const MovieFileType& movieFileType(int editorKind) {
   return movieFileTypes[editorKind >= 0 && editorKind <= 2 ? editorKind : 0];
 }
 
-// The parts of a path: its folder, and its name cut at the name's last ".".
+// The folder of a path as the file dialogs take it ("/" for a file in the root).
 std::string folderOf(const std::string& path) {
   return std::filesystem::path(path).parent_path().string();
-}
-
-std::string nameOf(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
-}
-
-std::string extensionOf(const std::string& path) {
-  const std::string name = nameOf(path);
-  const auto dot = name.rfind('.');
-  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
-std::string withoutExtension(const std::string& name) {
-  return name.substr(0, name.rfind('.'));
 }
 
 // The chosen path with the kind's own extension in place of any other.
 std::string withKindExtension(const std::string& path, int editorKind) {
   return (std::filesystem::path(folderOf(path)) /
-          (withoutExtension(nameOf(path)) + "." + movieFileExtension(editorKind)))
+          (withoutExtension(fileNamePart(path)) + "." + movieFileExtension(editorKind)))
       .string();
 }
 
@@ -71,7 +58,7 @@ std::optional<std::string> askSavePath(int editorKind, Ui& ui, const std::string
 
 // A file to open: an existing, readable movie file of the kind, holding a movie.
 std::optional<std::string> acceptedMovieBytes(const std::string& path, int editorKind) {
-  if (!sameName(extensionOf(path), movieFileExtension(editorKind))) return std::nullopt;
+  if (!sameName(extensionPart(path), movieFileExtension(editorKind))) return std::nullopt;
   auto bytes = readMovieFileBytes(path);
   if (!bytes) return std::nullopt;
   Model probe;

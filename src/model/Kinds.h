@@ -1,5 +1,5 @@
 #pragma once
-// The kind codes of objects and effects, and the editor kind codes.
+// The kind codes of objects, effects and scene transitions, and the editor kind codes.
 
 namespace vimbel {
 
@@ -39,6 +39,28 @@ inline constexpr int colour = 15;
 inline constexpr int brightness = 19;
 inline constexpr int hide = 20;
 }  // namespace EffectKind
+
+// A scene's transitionKind, and where its pieces come from (transitionParams).
+namespace TransitionKind {
+inline constexpr int none = 0;
+inline constexpr int strips = 1;
+inline constexpr int grid = 2;
+inline constexpr int irisEllipse = 3;
+inline constexpr int cover = 4;
+inline constexpr int curtain = 5;
+inline constexpr int fade = 6;
+inline constexpr int push = 7;
+inline constexpr int noPieces = 8;
+inline constexpr int irisRectangle = 9;
+inline constexpr int coverFade = 10;
+}  // namespace TransitionKind
+
+namespace TransitionDirection {
+inline constexpr int fromTop = 0;
+inline constexpr int fromBottom = 1;
+inline constexpr int fromLeft = 2;
+inline constexpr int fromRight = 3;
+}  // namespace TransitionDirection
 
 namespace EditorKind {
 inline constexpr int animation = 0;

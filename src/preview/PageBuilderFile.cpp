@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "preview/PathText.h"
+#include "platform/PathText.h"
 #include "preview/TextFile.h"
 
 namespace vimbel {

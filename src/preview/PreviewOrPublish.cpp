@@ -6,7 +6,7 @@
 #include "model/Model.h"
 #include "preview/HtmlPage.h"
 #include "preview/PageBuilderFile.h"
-#include "preview/PathText.h"
+#include "platform/PathText.h"
 #include "preview/PreviewFileName.h"
 #include "preview/PublishSettings.h"
 #include "preview/WebPlayer.h"

@@ -3,7 +3,7 @@
 #include "app/Settings.h"
 #include "model/Model.h"
 #include "preview/BrowserSetting.h"
-#include "preview/PathText.h"
+#include "platform/PathText.h"
 
 namespace vimbel {
 

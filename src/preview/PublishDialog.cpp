@@ -7,7 +7,7 @@
 #include "model/Model.h"
 #include "model/Names.h"
 #include "platform/Ui.h"
-#include "preview/PathText.h"
+#include "platform/PathText.h"
 
 namespace vimbel {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "preview/BrowserSetting.h"
-#include "preview/PathText.h"
+#include "platform/PathText.h"
 #include "preview/PlayerLayout.h"
 #include "preview/PreviewFileName.h"
 #include "support/TestFiles.h"

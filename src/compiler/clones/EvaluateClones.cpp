@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/Angles.h"
 #include "compiler/ColourSpace.h"
 #include "compiler/MatrixTerms.h"
 #include "compiler/Truncate.h"

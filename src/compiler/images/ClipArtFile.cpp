@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/ByteReader.h"
+
 namespace vimbel {
 
 namespace {
@@ -51,46 +53,32 @@ TagLayout layoutOf(int tag) {
   }
 }
 
-class ByteReader {
- public:
-  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+std::optional<int> readInt(ByteReader& reader) {
+  const auto value = reader.u32le();
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
+}
 
-  std::optional<int> readInt() {
-    if (bytes_.size() - position_ < 4) return std::nullopt;
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-      value = (value << 8) | static_cast<unsigned char>(bytes_[position_ + i]);
-    }
-    position_ += 4;
-    return static_cast<int>(value);
-  }
-
-  // A length L followed by L - 1 bytes; lengths below 1 hold nothing.
-  std::optional<std::string> readText() {
-    const std::optional<int> length = readInt();
-    if (!length) return std::nullopt;
-    const std::size_t count = *length > 1 ? static_cast<std::size_t>(*length) - 1 : 0;
-    if (bytes_.size() - position_ < count) return std::nullopt;
-    std::string text(bytes_.substr(position_, count));
-    position_ += count;
-    return text;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t position_ = 0;
-};
+// A length L followed by L - 1 bytes; lengths below 1 hold nothing.
+std::optional<std::string> readText(ByteReader& reader) {
+  const std::optional<int> length = readInt(reader);
+  if (!length) return std::nullopt;
+  const std::size_t count = *length > 1 ? static_cast<std::size_t>(*length) - 1 : 0;
+  const auto bytes = reader.bytes(count);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
 
 // Reads the value of a known tag; false when the data ends inside it.
 bool readValue(ByteReader& reader, const TagLayout& layout, ClipArtRecord& record) {
   if (layout.layout == ValueLayout::Text) {
-    std::optional<std::string> text = reader.readText();
+    std::optional<std::string> text = readText(reader);
     if (!text) return false;
     record.text = std::move(*text);
     return true;
   }
   for (int i = 0; i < layout.intCount; ++i) {
-    const std::optional<int> value = reader.readInt();
+    const std::optional<int> value = readInt(reader);
     if (!value) return false;
     record.values[static_cast<std::size_t>(i)] = *value;
   }
@@ -103,7 +91,7 @@ std::optional<ClipArtFile> parseClipArt(std::string_view bytes) {
   ByteReader reader(bytes);
   ClipArtFile file;
   bool named = false;
-  while (const std::optional<int> tag = reader.readInt()) {
+  while (const std::optional<int> tag = readInt(reader)) {
     const TagLayout layout = layoutOf(*tag);
     if (layout.layout == ValueLayout::None) continue;
     ClipArtRecord record{*tag, {}, {}};

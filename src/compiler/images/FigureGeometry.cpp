@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compiler/Angles.h"
+
 namespace vimbel {
 
 namespace {
-
-constexpr double kTwoPi = 6.283185;
 
 int atLeastOne(int value) { return std::max(value, 1); }
 
@@ -90,9 +90,9 @@ Outline polygonOutline(int width, int height, const PolygonShape& polygon) {
   const double radiusX = (atLeastOne(width) / 2) * 20.0;
   const double radiusY = (atLeastOne(height) / 2) * 20.0;
   const int n = std::max(polygon.vertices, 3);
-  const double start = polygon.startDegrees * kTwoPi / 360.0;
-  const auto vertexX = [&](int k) { return std::cos(start + k * kTwoPi / n) * radiusX; };
-  const auto vertexY = [&](int k) { return std::sin(start + k * kTwoPi / n) * radiusY; };
+  const double start = polygon.startDegrees * twoPi / 360.0;
+  const auto vertexX = [&](int k) { return std::cos(start + k * twoPi / n) * radiusX; };
+  const auto vertexY = [&](int k) { return std::sin(start + k * twoPi / n) * radiusY; };
   Outline outline{truncated(vertexX(0)), truncated(vertexY(0)), {}};
   int sumX = 0;
   int sumY = 0;

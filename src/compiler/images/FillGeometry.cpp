@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "compiler/Angles.h"
+
 namespace vimbel {
 
 namespace {
-
-constexpr double kRadiansPerDegree = 0.01745329;
 
 int fixed16(double value) { return static_cast<int>(value * 65536.0); }
 
@@ -31,7 +31,7 @@ std::vector<GradientStop> gradientStops(const GradientSlots& slots) {
 
 FillMatrix linearGradientMatrix(GradientKind kind, int width, int height, int centreX,
                                 int centreY, bool centred) {
-  const double theta = (kind == GradientKind::VerticalLinear ? 90.0 : 0.0) * kRadiansPerDegree;
+  const double theta = (kind == GradientKind::VerticalLinear ? 90.0 : 0.0) * degreesToRadians;
   const double wt = width * 20.0;
   const double ht = height * 20.0;
   FillMatrix matrix;

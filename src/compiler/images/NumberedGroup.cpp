@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/PathText.h"
+
 namespace vimbel {
 
 namespace {
@@ -25,11 +27,6 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 struct Candidate {
   std::string path;
   std::int64_t number = 0;
@@ -37,13 +34,7 @@ struct Candidate {
 
 }  // namespace
 
-std::string pathNamePart(std::string_view path) {
-  const std::size_t slash = path.find_last_of('/');
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  const std::size_t dot = name.find_last_of('.');
-  if (dot != std::string_view::npos) name = name.substr(0, dot);
-  return std::string(name);
-}
+std::string pathNamePart(const std::string& path) { return withoutExtension(fileNamePart(path)); }
 
 std::int64_t nameNumber(std::string_view name) {
   std::int64_t number = 0;
@@ -64,7 +55,7 @@ NumberedGroup orderNumberedGroup(const std::string& firstFile, const std::string
   const std::int64_t first = nameNumber(pathNamePart(firstFile));
   const std::int64_t last = nameNumber(pathNamePart(lastFile));
   const std::string root = nameRoot(pathNamePart(lastFile));
-  const std::string folder = folderOf(lastFile);
+  const std::string folder = folderWithSeparator(lastFile);
 
   std::vector<Candidate> candidates;
   for (const std::string& entry : entries) {
@@ -95,7 +86,7 @@ NumberedGroup orderNumberedGroup(const std::string& firstFile, const std::string
 }
 
 NumberedGroup scanNumberedGroup(const std::string& firstFile, const std::string& lastFile) {
-  const std::string folder = folderOf(lastFile);
+  const std::string folder = folderWithSeparator(lastFile);
   std::vector<std::string> entries;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end;

@@ -11,7 +11,7 @@
 namespace vimbel {
 
 // The text between a path's last separator and its last ".".
-std::string pathNamePart(std::string_view path);
+std::string pathNamePart(const std::string& path);
 // The decimal value of all the digits of a name, in order ("a1b2" gives 12, no
 // digit 0). Very long digit runs stop growing instead of overflowing.
 std::int64_t nameNumber(std::string_view name);

@@ -83,7 +83,7 @@ void drawTransition(CompileContext& context, SceneEntry& entry, int t) {
   SceneEntry* previous = sceneToClear(context, entry);
   drawTransitionPieces(context, entry, t, previous == nullptr);
   if (previous == nullptr) return;
-  if (scene.transitionKind == kTransitionPush) pushPreviousScene(context, scene, *previous, t);
+  if (scene.transitionKind == TransitionKind::push) pushPreviousScene(context, scene, *previous, t);
   if (clearsAtHalfway(scene.transitionKind) && t == transitionTiming(context, scene).halfwayFrame()) {
     finishPreviousScene(context, *previous);
   }
@@ -94,7 +94,7 @@ void drawTransition(CompileContext& context, SceneEntry& entry, int t) {
 void finishPreviousScene(CompileContext& context, const SceneEntry& previous) {
   removeDepth(context, previous.depth);
   const int kind = previous.scene->transitionKind;
-  if (kind != kTransitionIrisEllipse && kind != kTransitionIrisRectangle) {
+  if (kind != TransitionKind::irisEllipse && kind != TransitionKind::irisRectangle) {
     for (int depth : transitionPieceDepths(previous)) removeDepth(context, depth);
   }
   for (const ObjectEntry* object : previous.objects) {

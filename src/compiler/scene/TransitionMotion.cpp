@@ -10,7 +10,7 @@ namespace {
 
 int truncated(double value) { return static_cast<int>(value); }
 
-bool isVerticalDirection(int direction) { return direction == kFromTop || direction == kFromBottom; }
+bool isVerticalDirection(int direction) { return direction == TransitionDirection::fromTop || direction == TransitionDirection::fromBottom; }
 
 // Frames 1..t of a curtain move by +1 step before the halfway frame and by -1
 // from it on; the first scene only opens, by half a step each frame.
@@ -39,19 +39,19 @@ int TransitionTiming::halfwayFrame() const {
 
 FrameOffsets transitionOffsets(int kind, int direction, const TransitionTiming& timing, int t) {
   FrameOffsets offsets;
-  if (kind == kTransitionCover || kind == kTransitionPush || kind == kTransitionCoverFade) {
+  if (kind == TransitionKind::cover || kind == TransitionKind::push || kind == TransitionKind::coverFade) {
     const double w = timing.width;
     const double h = timing.height;
     const double v = timing.step(isVerticalDirection(direction) ? h : w);
     switch (direction) {
-      case kFromTop: offsets.dy = truncated(-h + t * v); break;
-      case kFromBottom: offsets.dy = truncated(h - t * v); break;
-      case kFromLeft: offsets.dx = truncated(-w + t * v); break;
-      case kFromRight: offsets.dx = truncated(w - t * v); break;
+      case TransitionDirection::fromTop: offsets.dy = truncated(-h + t * v); break;
+      case TransitionDirection::fromBottom: offsets.dy = truncated(h - t * v); break;
+      case TransitionDirection::fromLeft: offsets.dx = truncated(-w + t * v); break;
+      case TransitionDirection::fromRight: offsets.dx = truncated(w - t * v); break;
       default: break;
     }
   }
-  if (kind == kTransitionFade || kind == kTransitionCoverFade) {
+  if (kind == TransitionKind::fade || kind == TransitionKind::coverFade) {
     const double f = timing.seconds >= 0.001 ? 100.0 / (timing.frameRate * timing.seconds) : 100000.0;
     offsets.dAlpha = truncated(t * f - 100);
   }
@@ -62,10 +62,10 @@ FrameOffsets pushedSceneOffsets(int direction, const TransitionTiming& timing, i
   FrameOffsets offsets;
   const double v = timing.step(isVerticalDirection(direction) ? timing.height : timing.width);
   switch (direction) {
-    case kFromTop: offsets.dy = truncated(t * v); break;
-    case kFromBottom: offsets.dy = truncated(-t * v); break;
-    case kFromLeft: offsets.dx = truncated(t * v); break;
-    case kFromRight: offsets.dx = truncated(-t * v); break;
+    case TransitionDirection::fromTop: offsets.dy = truncated(t * v); break;
+    case TransitionDirection::fromBottom: offsets.dy = truncated(-t * v); break;
+    case TransitionDirection::fromLeft: offsets.dx = truncated(t * v); break;
+    case TransitionDirection::fromRight: offsets.dx = truncated(-t * v); break;
     default: break;
   }
   return offsets;
@@ -89,9 +89,9 @@ std::vector<PiecePlacement> curtainPlacements(int direction, bool doublePiece,
   };
   if (!doublePiece) {
     switch (direction) {
-      case kFromTop: return {moved(w / 2, first ? h / 2 : -h / 2, 0, 2.0 * h)};
-      case kFromBottom: return {moved(w / 2, first ? h / 2 : 3 * h / 2, 0, -2.0 * h)};
-      case kFromRight: return {moved(first ? w / 2 : 3 * w / 2, h / 2, -2.0 * w, 0)};
+      case TransitionDirection::fromTop: return {moved(w / 2, first ? h / 2 : -h / 2, 0, 2.0 * h)};
+      case TransitionDirection::fromBottom: return {moved(w / 2, first ? h / 2 : 3 * h / 2, 0, -2.0 * h)};
+      case TransitionDirection::fromRight: return {moved(first ? w / 2 : 3 * w / 2, h / 2, -2.0 * w, 0)};
       default: return {moved(first ? w / 2 : -w / 2, h / 2, 2.0 * w, 0)};
     }
   }
@@ -124,7 +124,7 @@ double pieceCoverage(bool first, const TransitionTiming& timing, int t) {
   return std::clamp(1.0 - static_cast<double>(t - half) / std::max(frames - half, 1), 0.0, 1.0);
 }
 
-int stripCount(int pieceCount) { return std::clamp(pieceCount, 0, kMaxStrips); }
+int stripCount(int pieceCount) { return std::clamp(pieceCount, 0, maxStrips); }
 int gridRows(int pieceCount) { return std::clamp(pieceCount, 0, gridCellRows); }
 int gridColumns(int pieceColumns) { return std::clamp(pieceColumns, 0, gridCellColumns); }
 

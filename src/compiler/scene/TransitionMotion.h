@@ -7,25 +7,10 @@
 #include <vector>
 
 #include "compiler/FrameOffsets.h"
+#include "model/Kinds.h"
 #include "model/SceneRecord.h"
 
 namespace vimbel {
-
-enum TransitionKind {
-  kTransitionNone = 0,
-  kTransitionStrips = 1,
-  kTransitionGrid = 2,
-  kTransitionIrisEllipse = 3,
-  kTransitionCover = 4,
-  kTransitionCurtain = 5,
-  kTransitionFade = 6,
-  kTransitionPush = 7,
-  kTransitionNoPieces = 8,
-  kTransitionIrisRectangle = 9,
-  kTransitionCoverFade = 10,
-};
-
-enum TransitionDirection { kFromTop = 0, kFromBottom = 1, kFromLeft = 2, kFromRight = 3 };
 
 struct TransitionTiming {
   int width = 320;  // movie size, pixels
@@ -82,7 +67,7 @@ double pieceCoverage(bool first, const TransitionTiming& timing, int t);
 
 // The piece counts the depth allocation sets depths aside for: at most as many
 // strips as a full grid has cells, and a grid no larger than its cell table.
-constexpr int kMaxStrips = gridCellRows * gridCellColumns;
+constexpr int maxStrips = gridCellRows * gridCellColumns;
 int stripCount(int pieceCount);
 int gridRows(int pieceCount);
 int gridColumns(int pieceColumns);

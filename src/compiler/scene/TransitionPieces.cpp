@@ -155,16 +155,16 @@ TransitionTiming transitionTiming(const CompileContext& context, const SceneReco
 void defineTransitionPieces(CompileContext& context, SceneEntry& entry) {
   const SceneRecord& scene = *entry.scene;
   switch (scene.transitionKind) {
-    case kTransitionCurtain:
+    case TransitionKind::curtain:
       defineCurtain(context, entry);
       break;
-    case kTransitionStrips:
+    case TransitionKind::strips:
       entry.firstPieceCharacterId =
           scene.verticalPieces == 1
               ? backgroundPiece(context, FigureKind::Rectangle, kPieceSize, context.movieHeight())
               : backgroundPiece(context, FigureKind::Rectangle, context.movieWidth(), kPieceSize);
       break;
-    case kTransitionGrid:
+    case TransitionKind::grid:
       entry.firstPieceCharacterId =
           pieceShape(context, FigureKind::Rectangle, kPieceSize, kPieceSize,
                      scene.transitionParams[2], scene.transitionParams[3], scene.transitionParams[4]);
@@ -172,10 +172,10 @@ void defineTransitionPieces(CompileContext& context, SceneEntry& entry) {
           pieceShape(context, FigureKind::Rectangle, kPieceSize, kPieceSize,
                      scene.transitionColour[0], scene.transitionColour[1], scene.transitionColour[2]);
       break;
-    case kTransitionIrisEllipse:
+    case TransitionKind::irisEllipse:
       entry.firstPieceCharacterId = backgroundPiece(context, FigureKind::Ellipse, kPieceSize, kPieceSize);
       break;
-    case kTransitionIrisRectangle:
+    case TransitionKind::irisRectangle:
       entry.firstPieceCharacterId =
           backgroundPiece(context, FigureKind::Rectangle, kPieceSize, kPieceSize);
       break;
@@ -187,18 +187,18 @@ void defineTransitionPieces(CompileContext& context, SceneEntry& entry) {
 void drawTransitionPieces(CompileContext& context, SceneEntry& entry, int t, bool first) {
   const SceneRecord& scene = *entry.scene;
   switch (scene.transitionKind) {
-    case kTransitionCurtain: drawCurtain(context, entry, t, first); break;
-    case kTransitionStrips: drawStrips(context, entry, t, first); break;
-    case kTransitionGrid: drawGrid(context, entry, t, first); break;
-    case kTransitionIrisEllipse:
-    case kTransitionIrisRectangle: drawIris(context, entry, t, first); break;
+    case TransitionKind::curtain: drawCurtain(context, entry, t, first); break;
+    case TransitionKind::strips: drawStrips(context, entry, t, first); break;
+    case TransitionKind::grid: drawGrid(context, entry, t, first); break;
+    case TransitionKind::irisEllipse:
+    case TransitionKind::irisRectangle: drawIris(context, entry, t, first); break;
     default: break;
   }
 }
 
 bool clearsAtHalfway(int kind) {
-  return kind == kTransitionStrips || kind == kTransitionGrid || kind == kTransitionIrisEllipse ||
-         kind == kTransitionCurtain || kind == kTransitionIrisRectangle;
+  return kind == TransitionKind::strips || kind == TransitionKind::grid || kind == TransitionKind::irisEllipse ||
+         kind == TransitionKind::curtain || kind == TransitionKind::irisRectangle;
 }
 
 }  // namespace vimbel

@@ -2,6 +2,7 @@
 
 #include "editors/animation/AnimationMapping.h"
 #include "model/Names.h"
+#include "platform/PathText.h"
 #include "readers/JpegHeaderProbe.h"
 
 namespace vimbel {
@@ -29,11 +30,6 @@ constexpr const char* kUnreadableImage =
 
 constexpr const char* kRepeatedNumbers =
     "Some files of the group have the same number.  Only one file of each number is used.";
-
-std::string folderWithSeparator(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 bool isProgressiveJpeg(Ui& ui, const std::string& path) {
   // A file the probe cannot read counts as not progressive; the compile reports it.

@@ -1,14 +1,16 @@
 #include "editors/banner/BannerTransitions.h"
 
 #include "editors/banner/BannerRecordNames.h"
+#include "model/Kinds.h"
 #include "model/Names.h"
 
 namespace vimbel {
 
 namespace {
 
-enum TransitionKind { none = 0, cover = 4, curtain = 5, fade = 6, push = 7 };
-enum Direction { fromTop = 0, fromLeft = 2 };
+using namespace TransitionKind;
+using TransitionDirection::fromLeft;
+using TransitionDirection::fromTop;
 
 struct TransitionPreset {
   int kind;

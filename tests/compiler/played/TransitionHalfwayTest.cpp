@@ -16,7 +16,7 @@ TEST(TransitionHalfway, TheNewBackgroundArrivesOnTheFrameTheOldSceneIsCleared) {
     float seconds;
     int frameRate;
   } timings[] = {{1.4f, 10}, {2.8f, 10}, {0.7f, 20}, {1.0f, 10}};
-  for (const int kind : {kTransitionCurtain, kTransitionIrisEllipse, kTransitionStrips}) {
+  for (const int kind : {TransitionKind::curtain, TransitionKind::irisEllipse, TransitionKind::strips}) {
     for (const auto& timing : timings) {
       SCOPED_TRACE("kind " + std::to_string(kind) + ", " + std::to_string(timing.seconds) + " s at " +
                    std::to_string(timing.frameRate) + " fps");

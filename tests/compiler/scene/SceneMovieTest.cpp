@@ -43,7 +43,7 @@ class SceneMovieTest : public ::testing::Test {
  protected:
   SceneMovieTest() : movie(kWidth, kHeight) {}
 
-  SceneRecord* scene(int number, const Rgb& colour, int transition, int direction = kFromLeft) {
+  SceneRecord* scene(int number, const Rgb& colour, int transition, int direction = TransitionDirection::fromLeft) {
     SceneRecord* s = movie.addScene("Scene " + std::to_string(number), 0.5f, number == 1 ? 0.0f : 1.0f);
     s->backgroundRed = colour[0];
     s->backgroundGreen = colour[1];
@@ -65,8 +65,8 @@ class SceneMovieTest : public ::testing::Test {
 };
 
 TEST_F(SceneMovieTest, BackgroundsAndTransitionsShowWhereThePartsSay) {
-  scene(1, kRed, kTransitionNone);
-  SceneRecord* gradient = scene(2, kBlack, kTransitionCover, kFromLeft);
+  scene(1, kRed, TransitionKind::none);
+  SceneRecord* gradient = scene(2, kBlack, TransitionKind::cover, TransitionDirection::fromLeft);
   gradient->backgroundKind = 2;
   gradient->gradientMode = 3;
   gradient->gradientCentreX = gradient->gradientCentreY = 50;
@@ -74,23 +74,23 @@ TEST_F(SceneMovieTest, BackgroundsAndTransitionsShowWhereThePartsSay) {
   gradient->gradientSlotStep[1] = 100;
   gradient->gradientSlotColour[0] = {255, 0, 0, 100};
   gradient->gradientSlotColour[1] = {0, 0, 255, 100};
-  picture(scene(3, kBlack, kTransitionPush, kFromTop), "halves.gif", PictureType::gif, true);
-  picture(scene(4, kBlack, kTransitionFade), "halves.jpg", PictureType::jpeg, false);
-  scene(5, kGreen, kTransitionCurtain, kFromLeft);
-  scene(6, kBlue, kTransitionCurtain, kFromLeft)->doublePiece = 1;
-  SceneRecord* vertical = scene(7, kYellow, kTransitionCurtain, kFromLeft);
+  picture(scene(3, kBlack, TransitionKind::push, TransitionDirection::fromTop), "halves.gif", PictureType::gif, true);
+  picture(scene(4, kBlack, TransitionKind::fade), "halves.jpg", PictureType::jpeg, false);
+  scene(5, kGreen, TransitionKind::curtain, TransitionDirection::fromLeft);
+  scene(6, kBlue, TransitionKind::curtain, TransitionDirection::fromLeft)->doublePiece = 1;
+  SceneRecord* vertical = scene(7, kYellow, TransitionKind::curtain, TransitionDirection::fromLeft);
   vertical->doublePiece = vertical->verticalPieces = 1;
-  scene(8, kCyan, kTransitionIrisEllipse);
-  scene(9, kMagenta, kTransitionIrisRectangle);
-  SceneRecord* strips = scene(10, kWhite, kTransitionStrips);
+  scene(8, kCyan, TransitionKind::irisEllipse);
+  scene(9, kMagenta, TransitionKind::irisRectangle);
+  SceneRecord* strips = scene(10, kWhite, TransitionKind::strips);
   strips->pieceCount() = 4;
   strips->verticalPieces = 1;
-  SceneRecord* grid = scene(11, kDarkGreen, kTransitionGrid);
+  SceneRecord* grid = scene(11, kDarkGreen, TransitionKind::grid);
   grid->pieceCount() = grid->pieceColumns() = 2;
   grid->transitionParams[4] = 128;  // first set navy
   grid->transitionColour = {255, 128, 0};  // second set orange
   grid->gridCells[0][0] = 1;
-  scene(12, kDarkRed, kTransitionCoverFade, kFromRight);
+  scene(12, kDarkRed, TransitionKind::coverFade, TransitionDirection::fromRight);
 
   const auto swf = movie.compile("scenes");
   const test::ToolResult parsed = test::swfParse(swf);

@@ -25,49 +25,49 @@ TEST(TransitionMotion, FramesAndHalfwayFrameInSinglePrecision) {
 
 TEST(TransitionMotion, CoverFromLeftSlidesInThirtyTwoPixelsAFrame) {
   for (int t = 0; t < 10; ++t) {
-    EXPECT_EQ(transitionOffsets(kTransitionCover, kFromLeft, kOneSecond, t),
+    EXPECT_EQ(transitionOffsets(TransitionKind::cover, TransitionDirection::fromLeft, kOneSecond, t),
               (FrameOffsets{-320 + 32 * t, 0, 0}));
   }
-  EXPECT_EQ(transitionOffsets(kTransitionCover, kFromTop, kOneSecond, 3), (FrameOffsets{0, -168, 0}));
-  EXPECT_EQ(transitionOffsets(kTransitionPush, kFromBottom, kOneSecond, 3), (FrameOffsets{0, 168, 0}));
-  EXPECT_EQ(transitionOffsets(kTransitionCover, kFromRight, kOneSecond, 3), (FrameOffsets{224, 0, 0}));
-  EXPECT_EQ(pushedSceneOffsets(kFromRight, kOneSecond, 3), (FrameOffsets{-96, 0, 0}));
-  EXPECT_EQ(pushedSceneOffsets(kFromTop, kOneSecond, 3), (FrameOffsets{0, 72, 0}));
+  EXPECT_EQ(transitionOffsets(TransitionKind::cover, TransitionDirection::fromTop, kOneSecond, 3), (FrameOffsets{0, -168, 0}));
+  EXPECT_EQ(transitionOffsets(TransitionKind::push, TransitionDirection::fromBottom, kOneSecond, 3), (FrameOffsets{0, 168, 0}));
+  EXPECT_EQ(transitionOffsets(TransitionKind::cover, TransitionDirection::fromRight, kOneSecond, 3), (FrameOffsets{224, 0, 0}));
+  EXPECT_EQ(pushedSceneOffsets(TransitionDirection::fromRight, kOneSecond, 3), (FrameOffsets{-96, 0, 0}));
+  EXPECT_EQ(pushedSceneOffsets(TransitionDirection::fromTop, kOneSecond, 3), (FrameOffsets{0, 72, 0}));
 }
 
 TEST(TransitionMotion, FadeRisesTenPercentAFrame) {
   for (int t = 0; t < 10; ++t) {
-    EXPECT_EQ(transitionOffsets(kTransitionFade, kFromLeft, kOneSecond, t),
+    EXPECT_EQ(transitionOffsets(TransitionKind::fade, TransitionDirection::fromLeft, kOneSecond, t),
               (FrameOffsets{0, 0, -100 + 10 * t}));
   }
-  EXPECT_EQ(transitionOffsets(kTransitionCoverFade, kFromLeft, kOneSecond, 5),
+  EXPECT_EQ(transitionOffsets(TransitionKind::coverFade, TransitionDirection::fromLeft, kOneSecond, 5),
             (FrameOffsets{-160, 0, -50}));
   for (int kind : {0, 1, 2, 3, 5, 8, 9, 11}) {
-    EXPECT_EQ(transitionOffsets(kind, kFromLeft, kOneSecond, 4), FrameOffsets{}) << kind;
+    EXPECT_EQ(transitionOffsets(kind, TransitionDirection::fromLeft, kOneSecond, 4), FrameOffsets{}) << kind;
   }
 }
 
 TEST(TransitionMotion, ATransitionWithoutTimeCompletesInItsOneFrame) {
   const TransitionTiming instant{320, 240, 10, 0.0};
   EXPECT_EQ(instant.step(320), 320000);
-  EXPECT_EQ(transitionOffsets(kTransitionFade, kFromLeft, instant, 0).dAlpha, -100);
+  EXPECT_EQ(transitionOffsets(TransitionKind::fade, TransitionDirection::fromLeft, instant, 0).dAlpha, -100);
 }
 
 TEST(TransitionMotion, SingleCurtainClosesUntilHalfwayThenOpens) {
   // Step 2H / 10 = 48 pixels; halfway frame 5: frames 1-4 close, 5-9 open.
   const auto y = [](int t) {
-    return curtainPlacements(kFromTop, false, false, false, kOneSecond, t).at(0).y;
+    return curtainPlacements(TransitionDirection::fromTop, false, false, false, kOneSecond, t).at(0).y;
   };
   EXPECT_DOUBLE_EQ(y(0), -120);
   EXPECT_DOUBLE_EQ(y(4), -120 + 4 * 48);
   EXPECT_DOUBLE_EQ(y(5), -120 + 3 * 48);
   EXPECT_DOUBLE_EQ(y(9), -120 - 1 * 48);
-  EXPECT_DOUBLE_EQ(curtainPlacements(kFromRight, false, false, false, kOneSecond, 0).at(0).x, 480);
+  EXPECT_DOUBLE_EQ(curtainPlacements(TransitionDirection::fromRight, false, false, false, kOneSecond, 0).at(0).x, 480);
 }
 
 TEST(TransitionMotion, FirstSceneCurtainOpensAtHalfSpeed) {
   const auto pieces = [](int t) {
-    return curtainPlacements(kFromLeft, true, false, true, kOneSecond, t);
+    return curtainPlacements(TransitionDirection::fromLeft, true, false, true, kOneSecond, t);
   };
   EXPECT_DOUBLE_EQ(pieces(0)[0].x, 80);
   EXPECT_DOUBLE_EQ(pieces(0)[1].x, 240);
@@ -80,7 +80,7 @@ TEST(TransitionMotion, DoubleCurtainHalvesMeetAlongTheirSplit) {
   ASSERT_EQ(halves.size(), 2u);
   EXPECT_EQ(halves[0].height, 120);
   // Split into top and bottom halves: they close vertically even from the left.
-  const auto closed = curtainPlacements(kFromLeft, true, true, false, TransitionTiming{320, 240, 10, 1.2}, 5);
+  const auto closed = curtainPlacements(TransitionDirection::fromLeft, true, true, false, TransitionTiming{320, 240, 10, 1.2}, 5);
   EXPECT_DOUBLE_EQ(closed[0].x, 160);
   EXPECT_DOUBLE_EQ(closed[0].y, 40);   // -60 + 5 x 20: frames 1-5 close, the halfway frame 6 opens
   EXPECT_DOUBLE_EQ(closed[1].y, 200);  // 300 - 5 x 20
@@ -112,7 +112,7 @@ TEST(TransitionMotion, PiecesCloseByTheHalfwayFrameAndOpenAfterIt) {
   EXPECT_DOUBLE_EQ(cell.x, 200);
   EXPECT_DOUBLE_EQ(cell.y, 90);
   EXPECT_DOUBLE_EQ(cell.scaleX, 0.5 * 81 / 10);
-  EXPECT_EQ(stripCount(100000), kMaxStrips);
+  EXPECT_EQ(stripCount(100000), maxStrips);
   EXPECT_EQ(gridColumns(50), 20);
 }
 

@@ -1,4 +1,4 @@
-#include "preview/PathText.h"
+#include "platform/PathText.h"
 
 namespace vimbel {
 
@@ -20,6 +20,17 @@ std::string fileNamePart(const std::string& path) {
 std::string folderPart(const std::string& path) {
   const std::size_t separator = path.rfind(pathSeparator);
   return separator == std::string::npos ? std::string() : path.substr(0, separator);
+}
+
+std::string folderWithSeparator(const std::string& path) {
+  const std::size_t separator = path.rfind(pathSeparator);
+  return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+}
+
+std::string extensionPart(const std::string& path) {
+  const std::string name = fileNamePart(path);
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
 std::string withoutExtension(const std::string& name) {
