@@ -20,7 +20,7 @@ void prepareColourEffect(ObjectEntry& entry) {
   for (const EffectEntry* effect : entry.effects) {
     if (effect->effect->effectKind != EffectKind::colour) continue;
     ObjectRecord& object = *entry.object;
-    entry.hasColorEffect = 1;
+    entry.hasColourEffect = 1;
     whitenFill(object.looks[0].colours);
     for (int state = 1; state <= 3; ++state) {
       whitenFill(object.looks[state].labelColours);

@@ -20,7 +20,7 @@ enum RecordedTrack { recordedX, recordedY, recordedScaleFactorX, recordedScaleFa
                      recordedAlpha, recordedTrackCount };
 
 struct ObjectRun {
-  int hasColorEffect = 0;  // a colour effect targets the object
+  int hasColourEffect = 0;  // a colour effect targets the object
   int colorFixed = 0;      // a colour or opacity effect set the colour transform this frame
   int hasClones = 0;       // a clone effect taking part splits the object
   int placed = 0;          // placed once in this compile

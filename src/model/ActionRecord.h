@@ -12,7 +12,6 @@ class SceneRecord;
 
 class ActionRecord : public Record {
  public:
-  int actionSetting1 = 1;
   int actionFlag = 1;  // saved where the other kinds keep their active flag
   int& active() { return actionFlag; }
   int active() const { return actionFlag; }

@@ -54,7 +54,6 @@ class EffectRecord : public Record {
   std::string objectName;
   std::string sceneName;
   SceneRecord* scene = nullptr;  // cached; the model clears it when the scene goes
-  std::string effectText3;
   std::string effectText4;
   std::string effectText5;
   int designWidth = 320;
@@ -77,7 +76,6 @@ class EffectRecord : public Record {
   float duration = 0.0f;  // seconds of one pass
   std::array<ValueTrack, trackCount> tracks;
   std::array<PathPoint, pathPointCount> points;
-  std::array<std::array<float, 16>, pathPointCount> pointState{};  // run-time
 
   // Clone (kind 14).
   int cloneCount = 0;  // at most 80

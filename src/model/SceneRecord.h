@@ -17,7 +17,6 @@ class SceneRecord : public Record {
   int isOverlay = 0;  // the overlay scene lasts the whole movie
   int active = 1;
   std::string sceneText1;
-  int sceneSetting1 = 1;
   int sceneSetting8 = 0;
   int backgroundRed = 0;
   int backgroundGreen = 0;

@@ -7,8 +7,8 @@ namespace vimbel {
 
 namespace {
 
-constexpr int kMaxCodeBits = 12;
-constexpr int kTableSize = 1 << kMaxCodeBits;
+constexpr int maxCodeBits = 12;
+constexpr int tableSize = 1 << maxCodeBits;
 
 // Codes packed least significant bit first across the data sub-blocks.
 class SubBlockBits {
@@ -68,11 +68,11 @@ class StringTable {
   }
 
  private:
-  std::array<std::int16_t, kTableSize> prefix_{};
-  std::array<std::uint8_t, kTableSize> suffix_{};
-  std::array<std::uint8_t, kTableSize> first_{};
+  std::array<std::int16_t, tableSize> prefix_{};
+  std::array<std::uint8_t, tableSize> suffix_{};
+  std::array<std::uint8_t, tableSize> first_{};
   // A string is at most one byte per table entry, plus the extra byte.
-  std::array<std::uint8_t, kTableSize + 1> stack_{};
+  std::array<std::uint8_t, tableSize + 1> stack_{};
 };
 
 }  // namespace
@@ -100,10 +100,10 @@ bool decodeGifLzw(ByteReader& in, int minimumCodeSize,
     // A code not yet in the table is the previous string plus its own first byte.
     const bool isNew = *code == nextFree;
     sink(isNew ? table.spell(previous, table.first(previous)) : table.spell(*code, std::nullopt));
-    if (previous >= 0 && nextFree < kTableSize) {
+    if (previous >= 0 && nextFree < tableSize) {
       table.add(nextFree, previous, table.first(isNew ? previous : *code));
       ++nextFree;
-      if (nextFree == (1 << width) && width < kMaxCodeBits) ++width;
+      if (nextFree == (1 << width) && width < maxCodeBits) ++width;
     }
     previous = *code;
   }

@@ -12,15 +12,15 @@ namespace vimbel {
 
 namespace {
 
-constexpr std::uint8_t kImageSeparator = 0x2C;
-constexpr std::uint8_t kExtensionIntroducer = 0x21;
-constexpr std::uint8_t kPlainTextLabel = 0x01;
-constexpr std::uint8_t kGraphicControlLabel = 0xF9;
-constexpr std::uint8_t kApplicationLabel = 0xFF;
-constexpr int kMinimumColours = 32;
+constexpr std::uint8_t imageSeparator = 0x2C;
+constexpr std::uint8_t extensionIntroducer = 0x21;
+constexpr std::uint8_t plainTextLabel = 0x01;
+constexpr std::uint8_t graphicControlLabel = 0xF9;
+constexpr std::uint8_t applicationLabel = 0xFF;
+constexpr int minimumColours = 32;
 // Larger images are refused as if their memory could not be had: 64 MiB of
 // pixels is far beyond any picture a small web movie shows.
-constexpr std::size_t kMaxPixelBytes = std::size_t{64} << 20;
+constexpr std::size_t maxPixelBytes = std::size_t{64} << 20;
 
 struct Rgb {
   std::uint8_t red = 0;
@@ -55,15 +55,15 @@ void skipSubBlocks(ByteReader& in) {
 void readExtension(ByteReader& in, GifState& gif) {
   const auto label = in.u8();
   if (!label) return;
-  if (*label == kGraphicControlLabel) {
+  if (*label == graphicControlLabel) {
     const auto block = in.bytes(6);
     if (!block) return;
     gif.hasTransparentIndex = ((*block)[1] & 1) != 0;
     gif.transparentIndex = (*block)[4];
     return;
   }
-  if (*label == kPlainTextLabel) in.skip(13);
-  if (*label == kApplicationLabel) in.skip(12);
+  if (*label == plainTextLabel) in.skip(13);
+  if (*label == applicationLabel) in.skip(12);
   skipSubBlocks(in);
 }
 
@@ -73,8 +73,8 @@ bool findImage(ByteReader& in, GifState& gif) {
   for (;;) {
     const auto byte = in.u8();
     if (!byte || *byte == 0) return false;
-    if (*byte == kImageSeparator) return true;
-    if (*byte == kExtensionIntroducer) readExtension(in, gif);
+    if (*byte == imageSeparator) return true;
+    if (*byte == extensionIntroducer) readExtension(in, gif);
   }
 }
 
@@ -91,10 +91,10 @@ class RowOrder {
       ++row_;
       return;
     }
-    static constexpr int kStart[] = {0, 4, 2, 1};
-    static constexpr int kStep[] = {8, 8, 4, 2};
-    row_ += kStep[pass_];
-    while (row_ >= height_ && pass_ < 3) row_ = kStart[++pass_];
+    static constexpr int start[] = {0, 4, 2, 1};
+    static constexpr int step[] = {8, 8, 4, 2};
+    row_ += step[pass_];
+    while (row_ >= height_ && pass_ < 3) row_ = start[++pass_];
   }
 
  private:
@@ -139,7 +139,7 @@ ReadResult<LoadedBitmap<SwfLosslessBitmap>> decodeGif(SwfCharacterIds& ids, std:
   if ((imageFlags & 0x80) && !readColourTable(in, imageFlags, gif)) return {};
 
   const std::size_t stride = (static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
-  if (width == 0 || height == 0 || stride * height > kMaxPixelBytes) return {};
+  if (width == 0 || height == 0 || stride * height > maxPixelBytes) return {};
   std::vector<std::uint8_t> pixels(stride * height);
 
   const auto codeSize = in.u8();
@@ -157,7 +157,7 @@ ReadResult<LoadedBitmap<SwfLosslessBitmap>> decodeGif(SwfCharacterIds& ids, std:
   });
   if (!complete) return {};
 
-  if (gif.colourCount < kMinimumColours) {
+  if (gif.colourCount < minimumColours) {
     return {std::nullopt, {{ReaderMessage::Kind::error, path + ": GIF image must have more than 32 colors.", "Error"}}};
   }
   std::vector<RgbaEntry> colours(gif.colourCount);

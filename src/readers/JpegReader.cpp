@@ -8,12 +8,12 @@ namespace vimbel {
 
 namespace {
 
-constexpr std::uint8_t kMarker = 0xFF;
+constexpr std::uint8_t markerByte = 0xFF;
 
 // Messages of the marker scan; their boxes have no caption.
-constexpr const char* kFileError = "JPEG file error";
-constexpr const char* kGarbage = "Garbage Data in JPEG file";
-constexpr const char* kBadLength = "Bad Marker Length in JPEG file";
+constexpr const char* fileError = "JPEG file error";
+constexpr const char* garbageNotice = "Garbage Data in JPEG file";
+constexpr const char* badLength = "Bad Marker Length in JPEG file";
 
 void note(ReaderMessages& messages, const char* text) {
   messages.push_back({ReaderMessage::Kind::notice, text, ""});
@@ -28,12 +28,12 @@ bool isFrameHeader(std::uint8_t code) {
 std::optional<std::uint8_t> nextMarker(ReaderMessages& messages, ByteReader& in) {
   bool garbage = false;
   std::optional<std::uint8_t> byte = in.u8();
-  while (byte && *byte != kMarker) {
+  while (byte && *byte != markerByte) {
     garbage = true;
     byte = in.u8();
   }
-  while (byte && *byte == kMarker) byte = in.u8();
-  if (byte && garbage) note(messages, kGarbage);
+  while (byte && *byte == markerByte) byte = in.u8();
+  if (byte && garbage) note(messages, garbageNotice);
   return byte;
 }
 
@@ -43,7 +43,7 @@ ReadResult<JpegFrameSize> scanJpegFrameSize(std::span<const std::uint8_t> file) 
   ReadResult<JpegFrameSize> result;
   ByteReader in(file);
   if (!in.skip(2)) {  // start of image
-    note(result.messages, kFileError);
+    note(result.messages, fileError);
     return result;
   }
   for (;;) {
@@ -62,12 +62,12 @@ ReadResult<JpegFrameSize> scanJpegFrameSize(std::span<const std::uint8_t> file) 
     const auto length = in.u16be();
     if (!length) break;
     if (*length < 2) {
-      note(result.messages, kBadLength);
+      note(result.messages, badLength);
       continue;
     }
     if (!in.skip(*length - 2u)) break;  // the segment runs past the end
   }
-  note(result.messages, kFileError);
+  note(result.messages, fileError);
   return result;
 }
 
@@ -78,7 +78,7 @@ ReadResult<LoadedBitmap<SwfJpegBitmap>> readJpegFile(SwfCharacterIds& ids, const
   if (!size) return {std::nullopt, std::move(size.messages)};
   // The file is embedded as it is, so a damaged one would only show blank.
   if (!jpegDecodesWhole(asBytes(*file))) {
-    note(size.messages, kFileError);
+    note(size.messages, fileError);
     return {std::nullopt, std::move(size.messages)};
   }
   auto bitmap = std::make_unique<SwfJpegBitmap>(ids.take(), std::vector<std::uint8_t>(file->begin(), file->end()));

@@ -8,8 +8,8 @@
 
 namespace vimbel {
 
-// The sub-effects of a clone effect, each with its own delay per piece.
-enum CloneSubEffect { clonePath, cloneScale, cloneSkew, cloneRotate, cloneOpacity, cloneColour,
+// The kinds of sub-effect of a clone effect, each with its own delay per piece.
+enum CloneSubEffectKind { clonePath, cloneScale, cloneSkew, cloneRotate, cloneOpacity, cloneColour,
                       cloneLightness, cloneSubEffectCount };
 
 // The values a clone effect animates, each with a start offset and a drift per piece.

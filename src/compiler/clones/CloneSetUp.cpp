@@ -77,24 +77,24 @@ float randomOffset(CompileContext& context, RandomRange range) {
 
 // Draws the random start (or end) offsets of a sub-effect's values into the
 // object's clone values; the position draws both axes from one edge point.
-void drawRandomOffsets(CompileContext& context, const CloneSubEffectSpec& spec, ObjectEntry& entry, int count,
+void drawRandomOffsets(CompileContext& context, const CloneSubEffect& subEffect, ObjectEntry& entry, int count,
                        bool start) {
   for (int i = 0; i < count; ++i) {
-    if (spec.kind == clonePath) {
+    if (subEffect.kind == clonePath) {
       const PointF offset = randomEdgeOffset(context, entry);
-      entry.object->cloneValues[start ? spec.values[0].startSlot : spec.values[0].endSlot][i] = offset.x;
-      entry.object->cloneValues[start ? spec.values[1].startSlot : spec.values[1].endSlot][i] = offset.y;
+      entry.object->cloneValues[start ? subEffect.values[0].startSlot : subEffect.values[0].endSlot][i] = offset.x;
+      entry.object->cloneValues[start ? subEffect.values[1].startSlot : subEffect.values[1].endSlot][i] = offset.y;
       continue;
     }
-    for (const AnimatedValue& value : spec.values) {
+    for (const AnimatedValue& value : subEffect.values) {
       entry.object->cloneValues[start ? value.startSlot : value.endSlot][i] = randomOffset(context, value.range);
     }
   }
 }
 
 // For the position the x block decides the mode of both axes.
-const CloneBlock& modeBlock(const EffectRecord& effect, const CloneSubEffectSpec& spec, const AnimatedValue& value) {
-  return spec.kind == clonePath ? effect.xBlock : effect.*value.block;
+const CloneBlock& modeBlock(const EffectRecord& effect, const CloneSubEffect& subEffect, const AnimatedValue& value) {
+  return subEffect.kind == clonePath ? effect.xBlock : effect.*value.block;
 }
 
 std::vector<float> offsetsOf(const ObjectEntry& entry, const CloneBlock& mode, const CloneBlock& block, int slot,
@@ -105,19 +105,19 @@ std::vector<float> offsetsOf(const ObjectEntry& entry, const CloneBlock& mode, c
   return givenOffsets(start ? block.p3 : block.p4, block.p2, count);
 }
 
-void setUpSubEffect(CompileContext& context, const EffectRecord& effect, const CloneSubEffectSpec& spec,
+void setUpSubEffect(CompileContext& context, const EffectRecord& effect, const CloneSubEffect& subEffect,
                     ObjectEntry& entry, int count, bool drawRandom) {
   const int rate = context.frameRate();
-  const CloneBlock& delayBlock = effect.*spec.delayBlock;
+  const CloneBlock& delayBlock = effect.*subEffect.delayBlock;
   const std::vector<int> delays =
       pieceDelays(rate, delayBlock.p5, delayBlock.p6, count, effect.pieceReverseOrder == 1);
-  for (int i = 0; i < count; ++i) entry.clonePieces[i].delayFrames[spec.kind] = delays[i];
+  for (int i = 0; i < count; ++i) entry.clonePieces[i].delayFrames[subEffect.kind] = delays[i];
 
-  const CloneBlock& mode = modeBlock(effect, spec, spec.values[0]);
-  if (drawRandom && mode.p0 == 1) drawRandomOffsets(context, spec, entry, count, true);
-  if (drawRandom && mode.p1 == 1) drawRandomOffsets(context, spec, entry, count, false);
-  const float frames = static_cast<float>(rate) * (effect.*spec.duration);
-  for (const AnimatedValue& value : spec.values) {
+  const CloneBlock& mode = modeBlock(effect, subEffect, subEffect.values[0]);
+  if (drawRandom && mode.p0 == 1) drawRandomOffsets(context, subEffect, entry, count, true);
+  if (drawRandom && mode.p1 == 1) drawRandomOffsets(context, subEffect, entry, count, false);
+  const float frames = static_cast<float>(rate) * (effect.*subEffect.duration);
+  for (const AnimatedValue& value : subEffect.values) {
     const CloneBlock& block = effect.*value.block;
     const auto starts = offsetsOf(entry, mode, block, value.startSlot, count, true);
     const auto ends = offsetsOf(entry, mode, block, value.endSlot, count, false);
@@ -156,8 +156,8 @@ void setUpClones(CompileContext& context, EffectRecord& effect, ObjectEntry& ent
   // they set the effect anew.
   int& drawn = effect.cloneExtras[randomDrawnWord];
   const bool drawRandom = drawn == 0;
-  for (const CloneSubEffectSpec& spec : enabledSubEffects(effect)) {
-    setUpSubEffect(context, effect, spec, entry, pieceCount, drawRandom);
+  for (const CloneSubEffect& subEffect : enabledSubEffects(effect)) {
+    setUpSubEffect(context, effect, subEffect, entry, pieceCount, drawRandom);
   }
   drawn = 1;
 }

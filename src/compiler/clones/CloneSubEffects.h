@@ -21,13 +21,13 @@ struct AnimatedValue {
   RandomRange range;
 };
 
-struct CloneSubEffectSpec {
-  CloneSubEffect kind;
+struct CloneSubEffect {
+  CloneSubEffectKind kind;
   float EffectRecord::*duration;
   CloneBlock EffectRecord::*delayBlock;
   std::vector<AnimatedValue> values;
 };
 
-std::vector<CloneSubEffectSpec> enabledSubEffects(const EffectRecord& effect);
+std::vector<CloneSubEffect> enabledSubEffects(const EffectRecord& effect);
 
 }  // namespace vimbel

@@ -24,7 +24,7 @@ struct SubEffectFrame {
   int lastActiveK = 0;  // the recorded frame of its last active frame
 };
 
-SubEffectFrame subEffectFrame(const ObjectEntry& entry, const ClonePiece& piece, CloneSubEffect kind,
+SubEffectFrame subEffectFrame(const ObjectEntry& entry, const ClonePiece& piece, CloneSubEffectKind kind,
                               float durationFrames, int frameOffset) {
   SubEffectFrame frame;
   frame.k = frameOffset - piece.delayFrames[kind];

@@ -16,37 +16,37 @@ struct TagLayout {
 };
 
 TagLayout layoutOf(int tag) {
-  using namespace clipart;
+  using namespace ClipArtTag;
   switch (tag) {
-    case kName:
-    case kText:
-    case kFontName:
+    case name:
+    case text:
+    case fontName:
       return {ValueLayout::Text, 0};
-    case kIgnoredPair:
-    case kSetOrigin:
-    case kShiftOrigin:
-    case kStartFill:
-    case kMoveTo:
-    case kLineTo:
-    case kLineToIfMoved:
+    case ignoredPair:
+    case setOrigin:
+    case shiftOrigin:
+    case startFill:
+    case moveTo:
+    case lineTo:
+    case lineToIfMoved:
       return {ValueLayout::Ints, 2};
-    case kCurveTo:
+    case curveTo:
       return {ValueLayout::Ints, 4};
-    case kPointSize:
-    case kFillRed:
-    case kFillGreen:
-    case kFillBlue:
-    case kFillOpacity:
-    case kLineRed:
-    case kLineGreen:
-    case kLineBlue:
-    case kLineOpacity:
-    case kLineWidth:
-    case kCharSet:
-    case kBold:
-    case kItalic:
-    case kUnderline:
-    case kEnd:
+    case pointSize:
+    case fillRed:
+    case fillGreen:
+    case fillBlue:
+    case fillOpacity:
+    case lineRed:
+    case lineGreen:
+    case lineBlue:
+    case lineOpacity:
+    case lineWidth:
+    case charSet:
+    case bold:
+    case italic:
+    case underline:
+    case end:
       return {ValueLayout::Ints, 1};
     default:
       return {};
@@ -96,11 +96,11 @@ std::optional<ClipArtFile> parseClipArt(std::string_view bytes) {
     if (layout.layout == ValueLayout::None) continue;
     ClipArtRecord record{*tag, {}, {}};
     if (!readValue(reader, layout, record)) break;
-    if (*tag == clipart::kEnd) {
+    if (*tag == ClipArtTag::end) {
       file.ended = true;
       break;
     }
-    if (*tag == clipart::kName) {
+    if (*tag == ClipArtTag::name) {
       named = true;
       file.name = record.text;
       continue;

@@ -11,34 +11,35 @@
 
 namespace vimbel {
 
-namespace clipart {
-constexpr int kName = 9000;
-constexpr int kText = 9010;
-constexpr int kPointSize = 9011;
-constexpr int kFontName = 9012;
-constexpr int kIgnoredPair = 9013;
-constexpr int kFillRed = 9020;
-constexpr int kFillGreen = 9021;
-constexpr int kFillBlue = 9022;
-constexpr int kFillOpacity = 9023;
-constexpr int kLineRed = 9030;
-constexpr int kLineGreen = 9031;
-constexpr int kLineBlue = 9032;
-constexpr int kLineOpacity = 9033;
-constexpr int kLineWidth = 9040;
-constexpr int kCharSet = 9050;
-constexpr int kBold = 9060;
-constexpr int kItalic = 9061;
-constexpr int kUnderline = 9062;
-constexpr int kSetOrigin = 9070;
-constexpr int kShiftOrigin = 9071;
-constexpr int kStartFill = 9072;
-constexpr int kMoveTo = 9073;
-constexpr int kLineTo = 9074;
-constexpr int kCurveTo = 9075;
-constexpr int kLineToIfMoved = 9076;
-constexpr int kEnd = 9077;
-}  // namespace clipart
+// The tags of the records.
+namespace ClipArtTag {
+inline constexpr int name = 9000;
+inline constexpr int text = 9010;
+inline constexpr int pointSize = 9011;
+inline constexpr int fontName = 9012;
+inline constexpr int ignoredPair = 9013;
+inline constexpr int fillRed = 9020;
+inline constexpr int fillGreen = 9021;
+inline constexpr int fillBlue = 9022;
+inline constexpr int fillOpacity = 9023;
+inline constexpr int lineRed = 9030;
+inline constexpr int lineGreen = 9031;
+inline constexpr int lineBlue = 9032;
+inline constexpr int lineOpacity = 9033;
+inline constexpr int lineWidth = 9040;
+inline constexpr int charSet = 9050;
+inline constexpr int bold = 9060;
+inline constexpr int italic = 9061;
+inline constexpr int underline = 9062;
+inline constexpr int setOrigin = 9070;
+inline constexpr int shiftOrigin = 9071;
+inline constexpr int startFill = 9072;
+inline constexpr int moveTo = 9073;
+inline constexpr int lineTo = 9074;
+inline constexpr int curveTo = 9075;
+inline constexpr int lineToIfMoved = 9076;
+inline constexpr int end = 9077;
+}  // namespace ClipArtTag
 
 struct ClipArtRecord {
   int tag = 0;

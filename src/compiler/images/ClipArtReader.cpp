@@ -19,11 +19,11 @@ namespace {
 
 // Clip art is a few hundred pixels at most; coordinates are held to a range
 // where no sum of origin and point can overflow.
-constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 24;
-constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr std::int64_t coordinateLimit = std::int64_t{1} << 24;
+constexpr std::size_t maxFileBytes = 16 * 1024 * 1024;
 
 std::int32_t clampCoordinate(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp(value, -kCoordinateLimit, kCoordinateLimit));
+  return static_cast<std::int32_t>(std::clamp(value, -coordinateLimit, coordinateLimit));
 }
 
 // Where the values of a slot go: the object's own look or a button state's.
@@ -33,7 +33,7 @@ struct SlotFields {
 };
 
 SlotFields slotFields(ObjectRecord& object, int slot) {
-  if (slot >= 0 && slot < kClipArtObjectSlot) {
+  if (slot >= 0 && slot < clipArtObjectSlot) {
     ObjectLook& state = object.looks[static_cast<std::size_t>(slot) + 1];
     return {state, state.faceColours};
   }
@@ -57,20 +57,20 @@ class ClipArtDrawer {
     ObjectLook& look = fields_.look;
     ColourSet& colours = fields_.colours;
     switch (record.tag) {
-      case clipart::kText: look.text = record.text; return true;
-      case clipart::kPointSize: look.fontSize = value; return true;
-      case clipart::kFontName: look.fontName = record.text; return true;
-      case clipart::kIgnoredPair: return true;
-      case clipart::kFillRed: colours.fillRed = value; return true;
-      case clipart::kFillGreen: colours.fillGreen = value; return true;
-      case clipart::kFillBlue: colours.fillBlue = value; return true;
-      case clipart::kLineRed: colours.outlineRed = value; return true;
-      case clipart::kLineGreen: colours.outlineGreen = value; return true;
-      case clipart::kLineBlue: colours.outlineBlue = value; return true;
-      case clipart::kCharSet: look.charSet = static_cast<std::uint8_t>(value); return true;
-      case clipart::kBold: look.bold = value; return true;
-      case clipart::kItalic: look.italic = value; return true;
-      case clipart::kUnderline: look.underline = value; return true;
+      case ClipArtTag::text: look.text = record.text; return true;
+      case ClipArtTag::pointSize: look.fontSize = value; return true;
+      case ClipArtTag::fontName: look.fontName = record.text; return true;
+      case ClipArtTag::ignoredPair: return true;
+      case ClipArtTag::fillRed: colours.fillRed = value; return true;
+      case ClipArtTag::fillGreen: colours.fillGreen = value; return true;
+      case ClipArtTag::fillBlue: colours.fillBlue = value; return true;
+      case ClipArtTag::lineRed: colours.outlineRed = value; return true;
+      case ClipArtTag::lineGreen: colours.outlineGreen = value; return true;
+      case ClipArtTag::lineBlue: colours.outlineBlue = value; return true;
+      case ClipArtTag::charSet: look.charSet = static_cast<std::uint8_t>(value); return true;
+      case ClipArtTag::bold: look.bold = value; return true;
+      case ClipArtTag::italic: look.italic = value; return true;
+      case ClipArtTag::underline: look.underline = value; return true;
       default: return false;
     }
   }
@@ -79,7 +79,7 @@ class ClipArtDrawer {
     const int value = record.values[0];
     ColourSet& colours = fields_.colours;
     switch (record.tag) {
-      case clipart::kFillOpacity: {
+      case ClipArtTag::fillOpacity: {
         colours.fillOpacity = value;
         const int alpha = std::clamp(alphaOfOpacity(std::clamp(value, 0, 100)), 0, 255);
         const bool white = object_.clipArtSetting != 0;
@@ -89,13 +89,13 @@ class ClipArtDrawer {
         if (const int index = shape_.addSolidFill(colour)) styles_.fillIndex = index;
         return true;
       }
-      case clipart::kLineOpacity:
+      case ClipArtTag::lineOpacity:
         colours.outlineOpacity = value;
         lineColour_ = SwfColor(channel(colours.outlineRed), channel(colours.outlineGreen),
                                channel(colours.outlineBlue),
                                alphaOfOpacity(std::clamp(value, 0, 100)));
         return true;
-      case clipart::kLineWidth:
+      case ClipArtTag::lineWidth:
         colours.outlineWidth = value;
         if (value > 0) {
           const int width = std::min(value, 0xFFFF / 20) * 20;
@@ -111,23 +111,23 @@ class ClipArtDrawer {
   void draw(const ClipArtRecord& record) {
     const auto& v = record.values;
     switch (record.tag) {
-      case clipart::kSetOrigin:
+      case ClipArtTag::setOrigin:
         pen_.penSetOrigin(clampCoordinate(v[0]), clampCoordinate(v[1]));
         break;
-      case clipart::kShiftOrigin:
+      case ClipArtTag::shiftOrigin:
         pen_.penSetOrigin(clampCoordinate(std::int64_t{pen_.originX()} + v[0]),
                           clampCoordinate(std::int64_t{pen_.originY()} + v[1]));
         break;
-      case clipart::kStartFill: startFill(clampCoordinate(v[0]), clampCoordinate(v[1])); break;
-      case clipart::kMoveTo:
+      case ClipArtTag::startFill: startFill(clampCoordinate(v[0]), clampCoordinate(v[1])); break;
+      case ClipArtTag::moveTo:
         pen_.penMoveTo(shape_, clampCoordinate(v[0]), clampCoordinate(v[1]), styles_.lineIndex);
         break;
-      case clipart::kLineTo: pen_.penLineTo(shape_, clampCoordinate(v[0]), clampCoordinate(v[1])); break;
-      case clipart::kCurveTo:
+      case ClipArtTag::lineTo: pen_.penLineTo(shape_, clampCoordinate(v[0]), clampCoordinate(v[1])); break;
+      case ClipArtTag::curveTo:
         pen_.penCurveTo(shape_, clampCoordinate(v[0]), clampCoordinate(v[1]),
                         clampCoordinate(v[2]), clampCoordinate(v[3]));
         break;
-      case clipart::kLineToIfMoved:
+      case ClipArtTag::lineToIfMoved:
         pen_.penLineToIfMoved(shape_, clampCoordinate(v[0]), clampCoordinate(v[1]));
         break;
       default: break;
@@ -185,7 +185,7 @@ std::unique_ptr<SwfShape> readClipArt(SwfCharacterIds& ids, ObjectRecord& object
   // A file beyond the limit is read as if it ended there.
   std::string bytes;
   char buffer[4096];
-  while (bytes.size() < kMaxFileBytes && in.read(buffer, sizeof buffer).gcount() > 0) {
+  while (bytes.size() < maxFileBytes && in.read(buffer, sizeof buffer).gcount() > 0) {
     bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
   }
   return readClipArtBytes(ids, object, bytes, styles, slot, movieWidth, movieHeight);

@@ -21,7 +21,7 @@ struct ClipArtStyleState {
 
 // Slot 3 is the object's own look (look 0); slots 0, 1 and 2 the looks of the
 // button states (looks 1, 2, 3), whose colours are their face colours.
-inline constexpr int kClipArtObjectSlot = 3;
+inline constexpr int clipArtObjectSlot = 3;
 
 // None when the file cannot be opened or is not clip art (no name record).
 // The shape, with the next id of `ids`, is bounded by the movie frame (width x

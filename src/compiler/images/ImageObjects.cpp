@@ -15,7 +15,7 @@ namespace {
 // Images of a sequence reuse the depths the depth allocation set aside for it
 // (twelve), one after the other and round again: only one image shows at a
 // time, and a longer sequence must not take the depths of the objects after it.
-constexpr int kSequenceDepths = 12;
+constexpr int sequenceDepths = 12;
 
 struct SequenceFile {
   std::string path;
@@ -92,7 +92,7 @@ int sequenceImageShape(CompileContext& context, ObjectRecord& object, const std:
   if (object.imageType == PictureType::clipArt) {
     ClipArtStyleState styles;
     if (std::unique_ptr<SwfShape> shape =
-            readClipArt(context.swf.characterIds(), object, path, styles, kClipArtObjectSlot, w, h)) {
+            readClipArt(context.swf.characterIds(), object, path, styles, clipArtObjectSlot, w, h)) {
       return addShape(context, std::move(shape));
     }
     context.ui.notice("Could not read the image file for object \"" + object.name +
@@ -145,7 +145,7 @@ void defineImageSequence(CompileContext& context, ObjectEntry& entry) {
     image.characterId = sequenceImageShape(context, *entry.object, file.path);
     image.depth = entry.depth2;
     entry.sequenceImages.push_back(image);
-    entry.depth2 = entry.depth + (entry.depth2 + 1 - entry.depth) % kSequenceDepths;
+    entry.depth2 = entry.depth + (entry.depth2 + 1 - entry.depth) % sequenceDepths;
   }
 }
 
@@ -212,7 +212,7 @@ void defineImageObject(CompileContext& context, ObjectEntry& entry) {
   }
   const ObjectLook& look = object.looks[0];
   entry.characterId = defineLookShape(context, object, look, look.colours, look.width,
-                                      look.height, kClipArtObjectSlot);
+                                      look.height, clipArtObjectSlot);
 }
 
 void collectNumberedGroup(ObjectRecord& object, const std::filesystem::path& installDirectory) {

@@ -10,9 +10,9 @@ namespace vimbel {
 
 namespace {
 
-constexpr std::size_t kMaxImages = 600;
-constexpr std::int64_t kNumberLimit = 1000000;
-constexpr std::int64_t kNumberCeiling = std::int64_t{1} << 50;
+constexpr std::size_t maxImages = 600;
+constexpr std::int64_t numberLimit = 1000000;
+constexpr std::int64_t numberCeiling = std::int64_t{1} << 50;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -39,7 +39,7 @@ std::string pathNamePart(const std::string& path) { return withoutExtension(file
 std::int64_t nameNumber(std::string_view name) {
   std::int64_t number = 0;
   for (char c : name) {
-    if (isDigit(c) && number < kNumberCeiling) number = number * 10 + (c - '0');
+    if (isDigit(c) && number < numberCeiling) number = number * 10 + (c - '0');
   }
   return number;
 }
@@ -59,7 +59,7 @@ NumberedGroup orderNumberedGroup(const std::string& firstFile, const std::string
 
   std::vector<Candidate> candidates;
   for (const std::string& entry : entries) {
-    if (candidates.size() >= kMaxImages) break;
+    if (candidates.size() >= maxImages) break;
     const std::string name = pathNamePart(entry);
     const std::int64_t number = nameNumber(name);
     if (equalIgnoringCase(nameRoot(name), root) && number >= first && number <= last) {
@@ -73,7 +73,7 @@ NumberedGroup orderNumberedGroup(const std::string& firstFile, const std::string
   for (std::size_t slot = 0; slot < candidates.size(); ++slot) {
     const Candidate* next = nullptr;
     for (const Candidate& candidate : candidates) {
-      if (candidate.number > previous && candidate.number < kNumberLimit &&
+      if (candidate.number > previous && candidate.number < numberLimit &&
           (!next || candidate.number < next->number)) {
         next = &candidate;
       }

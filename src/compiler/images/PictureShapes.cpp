@@ -11,7 +11,7 @@ namespace vimbel {
 
 namespace {
 
-constexpr int kScaleTwenty = 0x140000;  // 20.0 in 16.16: one picture pixel per screen pixel
+constexpr int scaleTwenty = 0x140000;  // 20.0 in 16.16: one picture pixel per screen pixel
 
 SwfColor rgba(const RgbaPercent& colour) {
   return SwfColor(colour.red, colour.green, colour.blue, alphaOfOpacity(colour.opacity));
@@ -29,7 +29,7 @@ std::unique_ptr<SwfShape> pictureBackgroundShape(SwfCharacterIds& ids, const Bac
   const int h = request.movieHeight;
   FillMatrix matrix;
   if (request.tiled) {
-    matrix.scaleX = matrix.scaleY = kScaleTwenty;
+    matrix.scaleX = matrix.scaleY = scaleTwenty;
     // A picture larger than the frame shows its middle.
     matrix.translateX = w < picture.width ? (w - picture.width) * 20 / 2 : 0;
     matrix.translateY = h < picture.height ? (h - picture.height) * 20 / 2 : 0;
@@ -95,7 +95,7 @@ std::unique_ptr<SwfShape> pictureRectangleShape(SwfCharacterIds& ids, const Adde
                                                 const RgbaPercent& line, int lineWidth,
                                                 int movieWidth, int movieHeight) {
   auto shape = std::make_unique<SwfShape>(ids.take(), frameBounds(movieWidth, movieHeight));
-  const SwfMatrix tiles(true, kScaleTwenty, kScaleTwenty, true, 0, 0, picture.width * 10,
+  const SwfMatrix tiles(true, scaleTwenty, scaleTwenty, true, 0, 0, picture.width * 10,
                         picture.height * 10);
   const int fill = shape->addFillStyle(SwfBitmapFill{true, picture.bitmapId, tiles});
   const int lineIndex = lineWidth > 0 ? shape->addLineStyle(lineWidth * 20, rgba(line)) : 0;

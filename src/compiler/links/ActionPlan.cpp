@@ -10,7 +10,7 @@ namespace {
 
 using Code = PlannedAction::Code;
 
-constexpr int kMaxSteps = 255;
+constexpr int maxSteps = 255;
 
 PlannedAction simple(Code code) { return {code, 0, 0, {}, {}}; }
 PlannedAction gotoFrame(int frame) { return {Code::GotoFrame, std::max(frame, 0), 0, {}, {}}; }
@@ -20,7 +20,7 @@ void playIf(std::vector<PlannedAction>& actions, bool andPlay) {
 }
 
 void steps(std::vector<PlannedAction>& actions, Code code, int count) {
-  actions.insert(actions.end(), static_cast<std::size_t>(std::clamp(count, 1, kMaxSteps)),
+  actions.insert(actions.end(), static_cast<std::size_t>(std::clamp(count, 1, maxSteps)),
                  simple(code));
 }
 

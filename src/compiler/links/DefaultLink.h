@@ -4,7 +4,7 @@
 
 namespace vimbel {
 
-inline constexpr const char* kDefaultLinkUrl = "http://www.example.com/";
-inline constexpr const char* kDefaultLinkWindow = "_blank";
+inline constexpr const char* defaultLinkUrl = "http://www.example.com/";
+inline constexpr const char* defaultLinkWindow = "_blank";
 
 }  // namespace vimbel

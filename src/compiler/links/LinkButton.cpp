@@ -15,20 +15,20 @@ namespace vimbel {
 
 namespace {
 
-constexpr int kAdpcmBits = 2;
-constexpr float kScreenPixelsPerInch = 96.0f;
-constexpr int kLabelKind = ObjectKind::text;
+constexpr int adpcmBits = 2;
+constexpr float screenPixelsPerInch = 96.0f;
+constexpr int labelKind = ObjectKind::text;
 
 struct Slot {
   std::size_t action;
   SwfButtonTransition transition;
 };
 // In the order their conditions are written: released, pressed, over.
-constexpr Slot kSlots[] = {{2, SwfButtonTransition::OverDownToOverUp},
+constexpr Slot slots[] = {{2, SwfButtonTransition::OverDownToOverUp},
                            {1, SwfButtonTransition::OverUpToOverDown},
                            {3, SwfButtonTransition::IdleToOverUp}};
 
-float fontScale(int pointSize) { return kScreenPixelsPerInch * static_cast<float>(pointSize) / 58968.0f; }
+float fontScale(int pointSize) { return screenPixelsPerInch * static_cast<float>(pointSize) / 58968.0f; }
 
 void setFontScales(ObjectEntry& entry) {
   const ObjectRecord& object = *entry.object;
@@ -36,7 +36,7 @@ void setFontScales(ObjectEntry& entry) {
   for (std::size_t state = 0; state < entry.stateTextScale.size(); ++state) {
     const ObjectLook& look = object.looks[state + 1];
     entry.stateTextScale[state] =
-        look.kind == kLabelKind && !look.text.empty() ? fontScale(look.fontSize) : 1.0f;
+        look.kind == labelKind && !look.text.empty() ? fontScale(look.fontSize) : 1.0f;
   }
 }
 
@@ -104,7 +104,7 @@ void addStateRecords(CompileContext& context, ObjectEntry& entry, SwfButton& but
   for (int state = 1; state <= 3; ++state) {
     if (!stateDrawn(object, state)) continue;
     const ObjectLook& look = object.looks[static_cast<std::size_t>(state)];
-    const bool label = look.kind == kLabelKind;
+    const bool label = look.kind == labelKind;
     if (label && look.text.empty()) continue;
     SwfButtonRecord record =
         label ? labelRecord(context, entry, state) : figureRecord(context, object, state);
@@ -126,7 +126,7 @@ ActionValues slotValues(const ObjectRecord& object, std::size_t index) {
 
 void addConditions(CompileContext& context, const ObjectRecord& object, SwfButton& button) {
   bool any = false;
-  for (const Slot& slot : kSlots) {
+  for (const Slot& slot : slots) {
     if (object.actionEnabled[slot.action] == 0) continue;
     any = true;
     SwfButtonCondition condition;
@@ -138,7 +138,7 @@ void addConditions(CompileContext& context, const ObjectRecord& object, SwfButto
   }
   if (!any) {
     SwfButtonCondition released;
-    released.addTransition(kSlots[0].transition);
+    released.addTransition(slots[0].transition);
     button.addCondition(std::move(released));
   }
 }
@@ -146,7 +146,7 @@ void addConditions(CompileContext& context, const ObjectRecord& object, SwfButto
 // The click sound, when the installation has a readable one; its id or 0.
 int addClickSound(CompileContext& context) {
   auto sound =
-      readWavFile(context.swf.characterIds(), context.settings.installDirectory / "bin" / "tavro.wav", kAdpcmBits);
+      readWavFile(context.swf.characterIds(), context.settings.installDirectory / "bin" / "tavro.wav", adpcmBits);
   if (!sound || !*sound) return 0;
   const int id = (*sound)->characterId();
   context.addTag(std::move(*sound));

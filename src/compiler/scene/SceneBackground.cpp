@@ -10,8 +10,8 @@ namespace vimbel {
 
 namespace {
 
-constexpr int kPictureBackground = 1;
-constexpr int kGradientBackground = 2;
+constexpr int pictureBackground = 1;
+constexpr int gradientBackground = 2;
 
 BackgroundRequest backgroundRequestOf(const CompileContext& context, const SceneRecord& scene) {
   BackgroundRequest request;
@@ -41,7 +41,7 @@ void defineSceneBackground(CompileContext& context, const SceneRecord& scene) {
   SceneBackgroundState& state = context.shapeCache.background(&scene);
   if (state.characterId != 0) return;
   BackgroundRequest request = backgroundRequestOf(context, scene);
-  if (request.kind != kPictureBackground && request.kind != kGradientBackground) request.kind = 0;
+  if (request.kind != pictureBackground && request.kind != gradientBackground) request.kind = 0;
   state.characterId =
       buildSceneBackground(request, ImageTarget{context.swf, context.ui}, context.shapeCache);
 }
@@ -58,7 +58,7 @@ void placeSceneBackgroundAt(CompileContext& context, SceneEntry& entry, int fram
   const int opacity = offsets.dAlpha + boundedPercent(scene.opacity);
   Appearance look;
   look.colour = {256, 256, 256, alphaFor(opacity)};
-  const bool picture = scene.backgroundKind == kPictureBackground;
+  const bool picture = scene.backgroundKind == pictureBackground;
   look.x = static_cast<float>(offsets.dx + (picture ? 0 : context.movieWidth() / 2));
   look.y = static_cast<float>(offsets.dy + (picture ? 0 : context.movieHeight() / 2));
   if (!picture) {

@@ -10,7 +10,7 @@ namespace vimbel {
 
 namespace {
 
-constexpr int kPieceSize = 10;  // pixels: strips, grid cells and the iris mask
+constexpr int pieceSize = 10;  // pixels: strips, grid cells and the iris mask
 
 int addShape(CompileContext& context, std::unique_ptr<SwfShape> shape) {
   const int id = shape->characterId();
@@ -161,23 +161,23 @@ void defineTransitionPieces(CompileContext& context, SceneEntry& entry) {
     case TransitionKind::strips:
       entry.firstPieceCharacterId =
           scene.verticalPieces == 1
-              ? backgroundPiece(context, FigureKind::Rectangle, kPieceSize, context.movieHeight())
-              : backgroundPiece(context, FigureKind::Rectangle, context.movieWidth(), kPieceSize);
+              ? backgroundPiece(context, FigureKind::Rectangle, pieceSize, context.movieHeight())
+              : backgroundPiece(context, FigureKind::Rectangle, context.movieWidth(), pieceSize);
       break;
     case TransitionKind::grid:
       entry.firstPieceCharacterId =
-          pieceShape(context, FigureKind::Rectangle, kPieceSize, kPieceSize,
+          pieceShape(context, FigureKind::Rectangle, pieceSize, pieceSize,
                      scene.transitionParams[2], scene.transitionParams[3], scene.transitionParams[4]);
       entry.secondPieceCharacterId =
-          pieceShape(context, FigureKind::Rectangle, kPieceSize, kPieceSize,
+          pieceShape(context, FigureKind::Rectangle, pieceSize, pieceSize,
                      scene.transitionColour[0], scene.transitionColour[1], scene.transitionColour[2]);
       break;
     case TransitionKind::irisEllipse:
-      entry.firstPieceCharacterId = backgroundPiece(context, FigureKind::Ellipse, kPieceSize, kPieceSize);
+      entry.firstPieceCharacterId = backgroundPiece(context, FigureKind::Ellipse, pieceSize, pieceSize);
       break;
     case TransitionKind::irisRectangle:
       entry.firstPieceCharacterId =
-          backgroundPiece(context, FigureKind::Rectangle, kPieceSize, kPieceSize);
+          backgroundPiece(context, FigureKind::Rectangle, pieceSize, pieceSize);
       break;
     default:
       break;

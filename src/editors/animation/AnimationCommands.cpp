@@ -7,7 +7,7 @@ namespace vimbel {
 
 namespace {
 
-constexpr const char* kTruncated =
+constexpr const char* truncatedNotice =
     "The sequence duration is longer than the (effect + hold) duration.  The sequence will be "
     "truncated to the (effect + hold) duration and all images may not be displayed before this "
     "occurs.  Select the Timing Tab to change it.";
@@ -44,7 +44,7 @@ void warnWhenTruncated(AnimationSession& session, PreviewForm form) {
       dialog.loopsMode == loopsCounted
           ? dialog.totalSequence
           : static_cast<float>(animationImageCount(session.model)) * dialog.secondsPerImage;
-  if (shown < sequence) session.ui.notice(kTruncated, "Notice");
+  if (shown < sequence) session.ui.notice(truncatedNotice, "Notice");
 }
 
 }  // namespace

@@ -7,10 +7,10 @@ namespace vimbel {
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
-constexpr int kFrameRate = 10;
-constexpr float kDuration = 2.0f;
+constexpr int defaultWidth = 320;
+constexpr int defaultHeight = 240;
+constexpr int defaultFrameRate = 10;
+constexpr float defaultDuration = 2.0f;
 
 struct Owner {
   const MovieRecord& movie;
@@ -24,8 +24,8 @@ ObjectRecord& addObject(Model& model, const Owner& owner, const char* name, int 
   object.sceneName = owner.scene.name;
   object.scene = &owner.scene;
   object.active = 1;
-  object.designWidth = kWidth;
-  object.designHeight = kHeight;
+  object.designWidth = defaultWidth;
+  object.designHeight = defaultHeight;
   return object;
 }
 
@@ -34,11 +34,11 @@ EffectRecord& addEffect(Model& model, const ObjectRecord& object, const char* na
                         const char* eventName, int kind, bool active) {
   EffectRecord& effect = *model.createEffect(name);
   effect.effectKind = kind;
-  effect.duration = kDuration;
+  effect.duration = defaultDuration;
   effect.repeatCount = 1;
   effect.pattern = 1;
-  effect.designWidth = kWidth;
-  effect.designHeight = kHeight;
+  effect.designWidth = defaultWidth;
+  effect.designHeight = defaultHeight;
   effect.movieName = object.movieName;
   effect.objectName = object.name;
   effect.sceneName = object.sceneName;
@@ -51,13 +51,13 @@ EffectRecord& addEffect(Model& model, const ObjectRecord& object, const char* na
 void setRamp(ValueTrack& track, float to) {
   track = ValueTrack{};
   track.value2 = to;
-  track.time3 = kDuration;
+  track.time3 = defaultDuration;
 }
 
 void setPoint(PathPoint& point, float x, float y) {
   point.x = x;
   point.y = y;
-  point.time = kDuration;
+  point.time = defaultDuration;
   point.accel = 0.0f;
 }
 
@@ -79,8 +79,8 @@ ObjectRecord& addSequence(Model& model, const Owner& owner) {
 void addSequenceEffects(Model& model, const ObjectRecord& object) {
   EffectRecord& path = addEffect(model, object, AnimationName::path, AnimationName::pathEvent,
                                  EffectKind::stationaryPath, true);
-  const float x = static_cast<float>(kWidth / 2);
-  const float y = static_cast<float>(kHeight / 2);
+  const float x = static_cast<float>(defaultWidth / 2);
+  const float y = static_cast<float>(defaultHeight / 2);
   setPoint(path.points[0], x, y);
   setPoint(path.points[1], x + 20, y + 20);
   setPoint(path.points[2], x + 20, y);
@@ -118,8 +118,8 @@ void addLink(Model& model, const Owner& owner, const AnimationDialog& dialog) {
   link.looks[0].text.clear();
   link.looks[0].fontSize = 20;
   link.looks[0].stateSetting = 1;
-  link.objectWidth() = link.looks[1].width = kWidth;
-  link.objectHeight() = link.looks[1].height = kHeight;
+  link.objectWidth() = link.looks[1].width = defaultWidth;
+  link.objectHeight() = link.looks[1].height = defaultHeight;
   link.looks[1].faceColours = ColourSet{0, 0, 0, 0, 0, 0, 0, 0, 0};
   link.looks[1].lineCount = 100;
   link.looks[1].gradientMode = 1;
@@ -140,21 +140,21 @@ void addLink(Model& model, const Owner& owner, const AnimationDialog& dialog) {
 
   EffectRecord& path = addEffect(model, link, AnimationName::linkPath, AnimationName::linkEvent,
                                  EffectKind::stationaryPath, true);
-  setPoint(path.points[0], static_cast<float>(kWidth / 2), static_cast<float>(kHeight / 2));
+  setPoint(path.points[0], static_cast<float>(defaultWidth / 2), static_cast<float>(defaultHeight / 2));
 }
 
 void resetDialogToDefaults(AnimationDialog& dialog) {
-  dialog.width = kWidth;
-  dialog.height = kHeight;
-  dialog.previousSize = {kWidth, kHeight};
-  dialog.frameRate = kFrameRate;
+  dialog.width = defaultWidth;
+  dialog.height = defaultHeight;
+  dialog.previousSize = {defaultWidth, defaultHeight};
+  dialog.frameRate = defaultFrameRate;
   dialog.background = RgbColour{};
   dialog.imageFiles = {};
   dialog.firstFile.clear();
   dialog.lastFile.clear();
   dialog.imagesFound = 0;
   dialog.secondsPerImage = 1.0f;
-  dialog.effect = kDuration;
+  dialog.effect = defaultDuration;
   dialog.pathType = PathKind::stationary;
   dialog.pathPattern = patternForward;
   dialog.pathOn = true;
@@ -171,18 +171,18 @@ void resetDialogToDefaults(AnimationDialog& dialog) {
 }
 
 void createAnimationRecords(Model& model, const AnimationDialog& dialog) {
-  const MovieRecord& movie = createEditorMovie(model, AnimationName::movie, kWidth, kHeight, kFrameRate);
+  const MovieRecord& movie = createEditorMovie(model, AnimationName::movie, defaultWidth, defaultHeight, defaultFrameRate);
 
   SceneRecord& scene = *model.createScene(AnimationName::scene);
   scene.backgroundRed = scene.backgroundGreen = scene.backgroundBlue = 0;
   scene.opacity = 100;  // the field is a percentage: fully opaque
-  scene.duration = kDuration;
+  scene.duration = defaultDuration;
   scene.backgroundKind = 0;
   scene.active = 1;
   scene.isAttached = 0;
   scene.movieName = movie.name;
-  scene.designWidth = kWidth;
-  scene.designHeight = kHeight;
+  scene.designWidth = defaultWidth;
+  scene.designHeight = defaultHeight;
 
   const Owner owner{movie, scene};
   const ObjectRecord& object = addSequence(model, owner);

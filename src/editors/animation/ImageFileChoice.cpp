@@ -24,11 +24,11 @@ const char* mixedTypeMessage(int type) {
 
 // The movie compiler reads JPG, GIF and clip-art images only: a WMF file or
 // any other kind would leave the sequence empty or black, so it is refused.
-constexpr const char* kUnreadableImage =
+constexpr const char* unreadableImage =
     "Only Tavro Clip Art (.zua), GIF and JPG images can be shown in an animation.  "
     "Choose a file of one of these types.";
 
-constexpr const char* kRepeatedNumbers =
+constexpr const char* repeatedNumbers =
     "Some files of the group have the same number.  Only one file of each number is used.";
 
 bool isProgressiveJpeg(Ui& ui, const std::string& path) {
@@ -53,7 +53,7 @@ bool acceptImage(AnimationSession& session, const std::string& path, int typeBef
     dialog.imageType = type;
     accepted = true;
   } else {
-    session.ui.error(kUnreadableImage, "Error");
+    session.ui.error(unreadableImage, "Error");
   }
   if (!accepted) dialog.imageType = typeBefore;
   return accepted;
@@ -69,7 +69,7 @@ void applyImageBoxes(AnimationSession& session, int box) {
       animationDialogToModel(session.model, dialog, session.settings.installDirectory);
   if (!isGroupBox(box) || dialog.firstFile.empty() || dialog.lastFile.empty()) return;
   dialog.imagesFound = animationImageCount(session.model);
-  if (repeats > 0) session.ui.notice(kRepeatedNumbers, "Notice");
+  if (repeats > 0) session.ui.notice(repeatedNumbers, "Notice");
 }
 
 // The file dialog and the checks of the chosen file, the type being what the

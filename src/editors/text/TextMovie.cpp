@@ -436,8 +436,8 @@ void buildDefaultTextMovie(Model& model, TextDialogFields& fields) {
   fields.breakApartDelay = 0.25f;
   addClone(model, object, duration, fields.breakApartDelay);
 
-  fields.linkUrl = kDefaultLinkUrl;
-  fields.linkTarget = kDefaultLinkWindow;
+  fields.linkUrl = defaultLinkUrl;
+  fields.linkTarget = defaultLinkWindow;
   addLink(model, scene, fields.linkUrl, fields.linkTarget, duration);
 }
 

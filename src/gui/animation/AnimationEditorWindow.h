@@ -26,7 +26,6 @@ class AnimationEditorWindow : public EditorWindow {
   Editor& editor() override { return editor_; }
   AnimationEditor& animationEditor() { return editor_; }
   QTabWidget& tabs() { return *tabs_; }
-  QComboBox& builtInList() { return *builtInList_; }
   // The boxes 0..9, firstFileBox and lastFileBox, and their "..." buttons.
   QLineEdit& imageBox(int box) { return *imageBoxes_[box]; }
   PictureButton& imageButton(int box) { return *imageButtons_[box]; }

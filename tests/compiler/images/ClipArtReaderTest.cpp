@@ -18,7 +18,7 @@ TEST(ClipArtReader, DrawsTheDiamondAndStoresItsValuesInTheObject) {
   ObjectRecord object;
   ClipArtStyleState styles;
   const auto shape =
-      readClipArt(ids, object, test::clipArtFixture(), styles, kClipArtObjectSlot, 320, 240);
+      readClipArt(ids, object, test::clipArtFixture(), styles, clipArtObjectSlot, 320, 240);
   ASSERT_TRUE(shape);
   EXPECT_EQ(shape->bounds(), SwfRect(-6400, -4800, 6400, 4800));
   EXPECT_EQ(object.looks[0].fontName, "Arial");
@@ -58,8 +58,8 @@ TEST(ClipArtReader, ButtonSlotsAndTheWhiteFill) {
 TEST(ClipArtReader, UnfinishedDrawingIsStillEndedAndMissingFilesGiveNothing) {
   SwfCharacterIds ids;
   test::ClipArtBytes bytes;
-  bytes.text(clipart::kName, "open").ints(clipart::kFillOpacity, {100});
-  bytes.ints(clipart::kStartFill, {0, 0}).ints(clipart::kLineTo, {100, 0});
+  bytes.text(ClipArtTag::name, "open").ints(ClipArtTag::fillOpacity, {100});
+  bytes.ints(ClipArtTag::startFill, {0, 0}).ints(ClipArtTag::lineTo, {100, 0});
   ObjectRecord object;
   ClipArtStyleState styles;
   const auto shape = readClipArtBytes(ids, object, bytes.data, styles, 3, 320, 240);
@@ -70,16 +70,16 @@ TEST(ClipArtReader, UnfinishedDrawingIsStillEndedAndMissingFilesGiveNothing) {
 
   EXPECT_FALSE(readClipArt(ids, object, "/nowhere/x.zua", styles, 3, 320, 240));
   test::ClipArtBytes unnamed;
-  unnamed.ints(clipart::kLineTo, {1, 1}).ints(clipart::kEnd, {0});
+  unnamed.ints(ClipArtTag::lineTo, {1, 1}).ints(ClipArtTag::end, {0});
   EXPECT_FALSE(readClipArtBytes(ids, object, unnamed.data, styles, 3, 320, 240));
 }
 
 TEST(ClipArtReader, DrawingWithoutAFillSelectsNone) {
   SwfCharacterIds ids;
   test::ClipArtBytes bytes;
-  bytes.text(clipart::kName, "lines").ints(clipart::kLineWidth, {1});
-  bytes.ints(clipart::kShiftOrigin, {0x7fffffff, 0x7fffffff}).ints(clipart::kShiftOrigin, {0x7fffffff, 0});
-  bytes.ints(clipart::kStartFill, {5, 5}).ints(clipart::kLineTo, {-0x7fffffff, 0x7fffffff});
+  bytes.text(ClipArtTag::name, "lines").ints(ClipArtTag::lineWidth, {1});
+  bytes.ints(ClipArtTag::shiftOrigin, {0x7fffffff, 0x7fffffff}).ints(ClipArtTag::shiftOrigin, {0x7fffffff, 0});
+  bytes.ints(ClipArtTag::startFill, {5, 5}).ints(ClipArtTag::lineTo, {-0x7fffffff, 0x7fffffff});
   ObjectRecord object;
   ClipArtStyleState styles;
   const auto shape = readClipArtBytes(ids, object, bytes.data, styles, 3, 320, 240);

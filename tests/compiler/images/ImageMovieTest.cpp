@@ -16,18 +16,18 @@ namespace {
 
 using test::Rgb;
 
-constexpr int kCell = 80;
-constexpr Rgb kGrey{128, 128, 128};
-constexpr Rgb kGreen{0, 160, 0};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlue{0, 0, 255};
+constexpr int cell = 80;
+constexpr Rgb grey{128, 128, 128};
+constexpr Rgb green{0, 160, 0};
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb blue{0, 0, 255};
 const int kFigureKinds[] = {ObjectKind::ellipse,   ObjectKind::hexagon,   ObjectKind::octagon,
                             ObjectKind::pentagon,  ObjectKind::rectangle, ObjectKind::roundedRectangle,
                             ObjectKind::triangle};
 enum FillRow { kSolidRow, kLinearRow, kRadialRow, kPictureRow, kExtrasRow };
 
-int centreX(int column) { return column * kCell + kCell / 2; }
-int centreY(int row) { return row * kCell + kCell / 2; }
+int centreX(int column) { return column * cell + cell / 2; }
+int centreY(int row) { return row * cell + cell / 2; }
 
 void setRedToBlue(ObjectLook& look, int mode) {
   look.fillKind = FillKind::gradient;
@@ -114,30 +114,30 @@ TEST_F(ImageMovieTest, FiguresPicturesAndClipArtShowWhereAndHowTheyShould) {
   for (int column = 0; column < 7; ++column) {
     SCOPED_TRACE(column);
     const int x = centreX(column);
-    EXPECT_TRUE(test::near(frame.at(x, centreY(kSolidRow)), kGreen)) << frame.at(x, centreY(kSolidRow))[1];
-    EXPECT_TRUE(test::near(frame.at(x - 38, centreY(kSolidRow) - 38), kGrey));
+    EXPECT_TRUE(test::near(frame.at(x, centreY(kSolidRow)), green)) << frame.at(x, centreY(kSolidRow))[1];
+    EXPECT_TRUE(test::near(frame.at(x - 38, centreY(kSolidRow) - 38), grey));
     const Rgb left = frame.at(x - 15, centreY(kLinearRow) + 5);
     const Rgb right = frame.at(x + 15, centreY(kLinearRow) + 5);
     EXPECT_GT(left[0], left[2]);
     EXPECT_GT(right[2], right[0]);
     const Rgb middle = frame.at(x, centreY(kRadialRow));
     EXPECT_GT(middle[0], 200);
-    EXPECT_TRUE(test::near(frame.at(x - 15, centreY(kPictureRow)), kRed, 40));
-    EXPECT_TRUE(test::near(frame.at(x + 15, centreY(kPictureRow)), kBlue, 40));
+    EXPECT_TRUE(test::near(frame.at(x - 15, centreY(kPictureRow)), red, 40));
+    EXPECT_TRUE(test::near(frame.at(x + 15, centreY(kPictureRow)), blue, 40));
   }
   // The ellipse leaves its box's corners empty; the triangle points up, its
   // base 10 pixels below its centre.
-  EXPECT_TRUE(test::near(frame.at(centreX(0) - 28, centreY(kSolidRow) - 18), kGrey));
-  EXPECT_TRUE(test::near(frame.at(centreX(6), centreY(kSolidRow) + 15), kGrey));
-  EXPECT_TRUE(test::near(frame.at(centreX(6), centreY(kSolidRow) - 15), kGreen));
+  EXPECT_TRUE(test::near(frame.at(centreX(0) - 28, centreY(kSolidRow) - 18), grey));
+  EXPECT_TRUE(test::near(frame.at(centreX(6), centreY(kSolidRow) + 15), grey));
+  EXPECT_TRUE(test::near(frame.at(centreX(6), centreY(kSolidRow) - 15), green));
   // The picture rectangle shows the picture at its own size, 40 x 20.
   for (int column : {0, 1}) {
-    EXPECT_TRUE(test::near(frame.at(centreX(column) - 10, centreY(kExtrasRow) - 3), kRed, 20));
-    EXPECT_TRUE(test::near(frame.at(centreX(column) + 10, centreY(kExtrasRow) - 3), kBlue, 20));
-    EXPECT_TRUE(test::near(frame.at(centreX(column), centreY(kExtrasRow) - 15), kGrey));
+    EXPECT_TRUE(test::near(frame.at(centreX(column) - 10, centreY(kExtrasRow) - 3), red, 20));
+    EXPECT_TRUE(test::near(frame.at(centreX(column) + 10, centreY(kExtrasRow) - 3), blue, 20));
+    EXPECT_TRUE(test::near(frame.at(centreX(column), centreY(kExtrasRow) - 15), grey));
   }
   EXPECT_TRUE(test::near(frame.at(centreX(2), centreY(kExtrasRow)), Rgb{255, 128, 0}));
-  EXPECT_TRUE(test::near(frame.at(centreX(2) - 25, centreY(kExtrasRow) - 25), kGrey));
+  EXPECT_TRUE(test::near(frame.at(centreX(2) - 25, centreY(kExtrasRow) - 25), grey));
   EXPECT_TRUE(test::near(frame.at(centreX(4), centreY(kExtrasRow)), Rgb{0, 0, 0}));
 }
 

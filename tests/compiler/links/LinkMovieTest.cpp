@@ -46,7 +46,7 @@ class LinkMovieTest : public ::testing::Test {
     for (std::size_t action : {0u, 1u}) {
       link->buttonActions[action].kind = 6;
       link->buttonActions[action].url = "http://www.example.org/page";
-      link->buttonActions[action].targetWindow = kDefaultLinkWindow;
+      link->buttonActions[action].targetWindow = defaultLinkWindow;
       link->actionEnabled[action] = 1;
     }
     // The editors bind the Link Action to the movie only: it runs as the
@@ -63,7 +63,7 @@ class LinkMovieTest : public ::testing::Test {
     action->actionKind = kind;
     action->delay = delay;
     action->url = "http://www.example.org/page";
-    action->targetWindow = kDefaultLinkWindow;
+    action->targetWindow = defaultLinkWindow;
     return action;
   }
 

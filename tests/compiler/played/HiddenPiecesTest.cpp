@@ -12,8 +12,8 @@
 namespace vimbel {
 namespace {
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 100;
+constexpr int movieWidth = 200;
+constexpr int movieHeight = 100;
 
 // Pixels of the frame that are not the stage's background colour.
 int inkAfterFrames(const std::filesystem::path& swf, int frame) {
@@ -45,7 +45,7 @@ EffectRecord* addEffect(test::MovieBuilder& movie, const std::string& name, int 
 TEST(HiddenPieces, AreOffStageWhileTheirObjectIsHidden) {
   for (const int kind : {ObjectKind::text, ObjectKind::rectangle}) {
     SCOPED_TRACE(kind == ObjectKind::text ? "broken-apart text" : "clones of a figure");
-    test::MovieBuilder movie(kWidth, kHeight);
+    test::MovieBuilder movie(movieWidth, movieHeight);
     movie.addScene("S", 4.0f);
     ObjectRecord* object = movie.addObject("O", movie.model.findScene("S"), kind, 60, 50);
     object->looks[0].text = "ABCD";
