@@ -1,9 +1,9 @@
 #include "compiler/images/NumberedGroup.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "model/Names.h"
 #include "platform/PathText.h"
 
 namespace vimbel {
@@ -15,17 +15,6 @@ constexpr std::int64_t numberLimit = 1000000;
 constexpr std::int64_t numberCeiling = std::int64_t{1} << 50;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 struct Candidate {
   std::string path;
@@ -62,7 +51,7 @@ NumberedGroup orderNumberedGroup(const std::string& firstFile, const std::string
     if (candidates.size() >= maxImages) break;
     const std::string name = pathNamePart(entry);
     const std::int64_t number = nameNumber(name);
-    if (equalIgnoringCase(nameRoot(name), root) && number >= first && number <= last) {
+    if (sameName(nameRoot(name), root) && number >= first && number <= last) {
       candidates.push_back({folder + entry, number});
     }
   }
