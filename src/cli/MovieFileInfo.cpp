@@ -16,11 +16,6 @@ namespace vimbel::cli {
 
 namespace {
 
-std::string editorName(int editorKind) {
-  const std::string name = editorMovieName(editorKind);
-  return name.substr(0, name.find(' '));
-}
-
 // Every picture file the movie names, in the order it names them, once each.
 std::vector<std::string> namedPictures(const Model& model) {
   std::vector<std::string> pictures;

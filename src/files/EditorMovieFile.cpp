@@ -17,12 +17,6 @@ namespace {
 
 constexpr int editorKinds[] = {EditorKind::animation, EditorKind::banner, EditorKind::text};
 
-std::string editorName(int editorKind) {
-  if (editorKind == EditorKind::animation) return "Animation";
-  if (editorKind == EditorKind::banner) return "Banner";
-  return "Text";
-}
-
 // The image type the Animation editor gives an image sequence from the
 // extension of its first file; 0 for an extension it does not know.
 int imageTypeOfExtension(const std::string& extension) {
@@ -92,6 +86,12 @@ std::optional<int> editorKindOfMovieName(const std::string& movieName) {
   for (const int kind : editorKinds)
     if (sameName(movieName, editorMovieName(kind))) return kind;
   return std::nullopt;
+}
+
+std::string editorName(int editorKind) {
+  if (editorKind == EditorKind::animation) return "Animation";
+  if (editorKind == EditorKind::banner) return "Banner";
+  return "Text";
 }
 
 std::string editorMovieName(int editorKind) { return editorName(editorKind) + " Vimbel Movie"; }

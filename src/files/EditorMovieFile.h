@@ -27,7 +27,9 @@ std::optional<int> editorKindOfExtension(const std::string& path);
 // The editor whose movie record has this name (letter case ignored).
 std::optional<int> editorKindOfMovieName(const std::string& movieName);
 
-// The name of the movie record the editor of that kind works on.
+// The editor's short name (Animation, Banner, Text), and the name of the
+// movie record the editor of that kind works on.
+std::string editorName(int editorKind);
 std::string editorMovieName(int editorKind);
 
 // The editor that opens the movie file: the one its content names, else its
