@@ -68,7 +68,7 @@ void buildModel(Model& model, int scenes, int objects, int seconds) {
 void giveShapes(CompileContext& context) {
   for (ObjectEntry& entry : context.index.objects()) {
     auto shape = std::make_unique<SwfShape>(context.swf.characterIds().take(), SwfRect(-200, -200, 200, 200));
-    shape->addSolidFill(SwfColor(0, 0, 255, 255));
+    shape->addSolidFill(SwfColour(0, 0, 255, 255));
     shape->closeStyles();
     shape->addRecord(SwfEndShape{});
     entry.characterId = shape->characterId();

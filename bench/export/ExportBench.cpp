@@ -46,11 +46,11 @@ std::shared_ptr<const player::Movie> slideShow() {
 std::shared_ptr<const player::Movie> longMovie(int frames) {
   test::MovieWriter w(640, 480, 24);
   for (int stripe = 0; stripe < 8; ++stripe) {
-    w.place(static_cast<std::uint16_t>(1 + stripe), w.rectangle(80, 480, SwfColor(30 * stripe, 90, 200 - 20 * stripe)),
+    w.place(static_cast<std::uint16_t>(1 + stripe), w.rectangle(80, 480, SwfColour(30 * stripe, 90, 200 - 20 * stripe)),
             test::translation(stripe * 80, 0));
   }
   std::vector<std::uint16_t> squares;
-  for (int i = 0; i < 12; ++i) squares.push_back(w.rectangle(60, 60, SwfColor(255 - 20 * i, 20 * i, 128)));
+  for (int i = 0; i < 12; ++i) squares.push_back(w.rectangle(60, 60, SwfColour(255 - 20 * i, 20 * i, 128)));
   for (int frame = 0; frame < frames; ++frame) {
     for (int i = 0; i < 12; ++i) {
       const double angle = frame * 0.05 + i * 0.52;

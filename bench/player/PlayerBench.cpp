@@ -32,13 +32,13 @@ SwfFillStyle pictureFill(std::uint16_t bitmap) {
 
 std::shared_ptr<const Movie> bannerMovie() {
   test::MovieWriter w(468, 60, 12);
-  w.background(SwfColor(255, 255, 255));
-  const auto iris = w.rectangle(10, 10, SwfColor(255, 255, 255));
+  w.background(SwfColour(255, 255, 255));
+  const auto iris = w.rectangle(10, 10, SwfColour(255, 255, 255));
   for (int screen = 0; screen < 5; ++screen) {
     const auto bitmap = w.jpegBitmap(test::encodeJpeg(picture(468, 60, screen)));
     const auto back = w.rectangle(468, 60, pictureFill(bitmap));
     std::vector<std::uint16_t> letters;
-    for (int i = 0; i < 12; ++i) letters.push_back(w.letter(28, SwfColor(40 * screen, 20 * i, 200)));
+    for (int i = 0; i < 12; ++i) letters.push_back(w.letter(28, SwfColour(40 * screen, 20 * i, 200)));
     for (int frame = 0; frame < 36; ++frame) {
       if (frame == 0) {
         if (screen > 0) {
@@ -52,7 +52,7 @@ std::shared_ptr<const Movie> bannerMovie() {
       }
       for (int i = 0; i < 12; ++i) {
         const double x = 20 + i * 36 + std::max(0, 20 - frame) * 10.0;
-        const SwfColorTransform fade = test::opacity(std::min(100, frame * 8));
+        const SwfColourTransform fade = test::opacity(std::min(100, frame * 8));
         const auto depth = static_cast<std::uint16_t>(3 + i);
         if (frame == 0) {
           w.place(depth, letters[static_cast<std::size_t>(i)], test::translation(x, 16), fade);
@@ -71,7 +71,7 @@ std::shared_ptr<const Movie> pageMovie() {
   const auto bitmap = w.jpegBitmap(test::encodeJpeg(picture(640, 480, 1)));
   w.place(1, w.rectangle(640, 480, pictureFill(bitmap)));
   std::vector<std::uint16_t> letters;
-  for (int i = 0; i < 80; ++i) letters.push_back(w.letter(40, SwfColor(3 * i, 255 - 3 * i, 120)));
+  for (int i = 0; i < 80; ++i) letters.push_back(w.letter(40, SwfColour(3 * i, 255 - 3 * i, 120)));
   for (int frame = 0; frame < 60; ++frame) {
     for (int i = 0; i < 80; ++i) {
       const double angle = (frame * 3 + i * 9) * std::numbers::pi / 180.0;

@@ -38,8 +38,8 @@ class CountingBuffer : public std::streambuf {
 
 std::unique_ptr<SwfShape> polygonShape(SwfCharacterIds& ids, int edges) {
   auto shape = std::make_unique<SwfShape>(ids.take(), SwfRect(-2000, -2000, 2000, 2000));
-  shape->addSolidFill(SwfColor(10, 20, 30));
-  shape->addLineStyle(20, SwfColor(0, 0, 0));
+  shape->addSolidFill(SwfColour(10, 20, 30));
+  shape->addLineStyle(20, SwfColour(0, 0, 0));
   shape->closeStyles();
   ShapePen pen;
   pen.penStartFill(*shape, 0, 0, 1);
@@ -54,7 +54,7 @@ std::unique_ptr<SwfShape> polygonShape(SwfCharacterIds& ids, int edges) {
 // 100 shapes of 60 edges, then 1000 frames that each move 20 objects.
 SwfMovie tagHeavyMovie() {
   SwfMovie movie;
-  movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColor(255, 255, 255)));
+  movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColour(255, 255, 255)));
   for (std::uint16_t depth = 1; depth <= 100; ++depth) {
     auto shape = polygonShape(movie.characterIds(), 60);
     const auto id = shape->characterId();
@@ -65,7 +65,7 @@ SwfMovie tagHeavyMovie() {
     for (std::uint16_t depth = 1; depth <= 20; ++depth) {
       const SwfMatrix matrix(true, 0x10000 + frame * 13, 0x10000 - frame * 7, true, frame * 3, -frame * 5,
                              frame * 20 + depth, depth * 100);
-      SwfColorTransform fade;
+      SwfColourTransform fade;
       fade.multAlpha = 256 - frame % 256;
       movie.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::modify(depth, matrix, fade)));
     }

@@ -16,7 +16,7 @@ void startSwfMovie(CompileContext& context) {
   const MovieRecord& movie = *context.movie;
   if (movie.protect == 1) context.addTag(std::make_unique<SwfProtect>());
   context.addTag(std::make_unique<SwfSetBackgroundColor>(
-      SwfColor(movie.backgroundRed, movie.backgroundGreen, movie.backgroundBlue)));
+      SwfColour(movie.backgroundRed, movie.backgroundGreen, movie.backgroundBlue)));
 }
 
 }  // namespace

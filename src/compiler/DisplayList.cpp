@@ -17,8 +17,8 @@ SwfMatrix matrixOf(const Appearance& look) {
                    twips(look.y));
 }
 
-SwfColorTransform colourOf(const Appearance& look) {
-  return SwfColorTransform(true, false, 0, 0, 0, 0, look.colour[0], look.colour[1],
+SwfColourTransform colourOf(const Appearance& look) {
+  return SwfColourTransform(true, false, 0, 0, 0, 0, look.colour[0], look.colour[1],
                            look.colour[2], look.colour[3]);
 }
 

@@ -21,7 +21,7 @@ enum RecordedTrack { recordedX, recordedY, recordedScaleFactorX, recordedScaleFa
 
 struct ObjectRun {
   int hasColourEffect = 0;  // a colour effect targets the object
-  int colorFixed = 0;      // a colour or opacity effect set the colour transform this frame
+  int colourFixed = 0;      // a colour or opacity effect set the colour transform this frame
   int hasClones = 0;       // a clone effect taking part splits the object
   int placed = 0;          // placed once in this compile
   int depth = 0;           // first SWF depth reserved for the object

@@ -51,13 +51,13 @@ void applyColourEffect(ObjectEntry& entry, const EffectRecord& effect, int dAlph
     const int percent = boundedPercent(entry.object->alphaPercent());
     colour = {entry.redMult, entry.greenMult, entry.blueMult, alphaFor(dAlpha + percent)};
     entry.opacityPercent = percent;
-    entry.colorFixed = 1;
+    entry.colourFixed = 1;
   } else if (kind == EffectKind::opacity) {
     const int percent = boundedPercent(effect.kindParams19[3]);
     colour = {256, 256, 256, alphaFor(dAlpha + percent)};
     entry.redMult = entry.greenMult = entry.blueMult = 256;
     entry.opacityPercent = percent;
-    entry.colorFixed = 1;
+    entry.colourFixed = 1;
   }
 }
 
@@ -256,7 +256,7 @@ void placeObject(CompileContext& context, const SceneEntry& scene, ObjectEntry& 
     entry.rotate0 *= entry.scaleFactorX;
     entry.rotate1 *= entry.scaleFactorY;
   }
-  if (entry.colorFixed == 0) colour = {256, 256, 256, alphaFor(offsets.dAlpha + 100)};
+  if (entry.colourFixed == 0) colour = {256, 256, 256, alphaFor(offsets.dAlpha + 100)};
   placeSelf(context, scene, entry, frame, objectAppearance(entry, offsets, colour));
   if (entry.hasClones == 1 && entry.placed == 1)
     placePieces(context, scene, entry, frame, offsets);

@@ -6,7 +6,7 @@ namespace vimbel {
 
 namespace {
 
-constexpr int kDefineButton2 = 34;
+constexpr int defineButton2 = 34;
 
 void writeButtonRecord(SwfStream& out, const SwfButtonRecord& record) {
   out.writeBits(0, 4);
@@ -17,7 +17,7 @@ void writeButtonRecord(SwfStream& out, const SwfButtonRecord& record) {
   out.writeU16(record.characterId);
   out.writeU16(record.layer);
   writeMatrix(out, record.matrix);
-  writeColorTransform(out, record.colorTransform);
+  writeColourTransform(out, record.colourTransform);
 }
 
 void writeConditionBody(SwfStream& out, const SwfButtonCondition& condition) {
@@ -29,7 +29,7 @@ void writeConditionBody(SwfStream& out, const SwfButtonCondition& condition) {
 }  // namespace
 
 void SwfButton::write(SwfStream& out) const {
-  writeRecord(out, kDefineButton2, [this](SwfStream& body) {
+  writeRecord(out, defineButton2, [this](SwfStream& body) {
     body.writeU16(characterId());
     body.writeU8(trackAsMenu_ ? 1 : 0);
     SwfStream records;

@@ -20,7 +20,7 @@ struct SwfButtonRecord {
   std::uint16_t characterId = 0;
   std::uint16_t layer = 0;  // depth inside the button
   SwfMatrix matrix;
-  SwfColorTransform colorTransform;
+  SwfColourTransform colourTransform;
 };
 
 // The state transitions of a button, as bits of its condition field.

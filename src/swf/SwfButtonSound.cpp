@@ -3,11 +3,11 @@
 namespace vimbel {
 
 namespace {
-constexpr int kDefineButtonSound = 17;
+constexpr int defineButtonSound = 17;
 }  // namespace
 
 void SwfButtonSound::write(SwfStream& out) const {
-  writeRecord(out, kDefineButtonSound, [this](SwfStream& body) {
+  writeRecord(out, defineButtonSound, [this](SwfStream& body) {
     body.writeU16(buttonId_);
     for (const Entry& entry : entries_) {
       body.writeU16(entry.soundId);

@@ -10,16 +10,16 @@ namespace vimbel {
 
 class SwfCharacterIds {
  public:
-  static constexpr std::uint32_t kMaxCount = 65535;
+  static constexpr std::uint32_t maxCount = 65535;
 
   std::uint16_t take() {
-    if (taken_ <= kMaxCount) ++taken_;
+    if (taken_ <= maxCount) ++taken_;
     return overfull() ? 0 : static_cast<std::uint16_t>(taken_);
   }
-  bool overfull() const { return taken_ > kMaxCount; }
+  bool overfull() const { return taken_ > maxCount; }
 
  private:
-  std::uint32_t taken_ = 0;  // stops one past kMaxCount
+  std::uint32_t taken_ = 0;  // stops one past maxCount
 };
 
 }  // namespace vimbel

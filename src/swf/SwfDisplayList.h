@@ -18,12 +18,12 @@ enum class SwfPlaceAction { Place, Modify, Replace };
 class SwfPlaceObject2 : public SwfTag {
  public:
   // Mask depth that turns a placement into a mask over every depth above it.
-  static constexpr std::uint16_t kMaskAllAbove = 65535;
+  static constexpr std::uint16_t maskAllAbove = 65535;
 
   // The character id is written for Place and Replace; the optional fields
   // when present. Their flags in the file follow from that.
   SwfPlaceObject2(SwfPlaceAction action, std::uint16_t depth, std::uint16_t characterId,
-                  std::optional<SwfMatrix> matrix, std::optional<SwfColorTransform> colorTransform,
+                  std::optional<SwfMatrix> matrix, std::optional<SwfColourTransform> colourTransform,
                   std::optional<std::uint16_t> ratio = std::nullopt,
                   std::optional<std::string> name = std::nullopt,
                   std::optional<std::uint16_t> clipDepth = std::nullopt);
@@ -32,11 +32,11 @@ class SwfPlaceObject2 : public SwfTag {
   // at a depth, a new matrix or colour for the object at a depth, and turning
   // the object at a depth into a mask over everything above it.
   static SwfPlaceObject2 place(std::uint16_t depth, std::uint16_t characterId,
-                               const SwfMatrix& matrix, const SwfColorTransform& colorTransform);
+                               const SwfMatrix& matrix, const SwfColourTransform& colourTransform);
   static SwfPlaceObject2 modify(std::uint16_t depth, const SwfMatrix& matrix,
-                                const SwfColorTransform& colorTransform);
+                                const SwfColourTransform& colourTransform);
   static SwfPlaceObject2 mask(std::uint16_t depth, const SwfMatrix& matrix,
-                              const SwfColorTransform& colorTransform);
+                              const SwfColourTransform& colourTransform);
 
   void write(SwfStream& out) const override;
 
@@ -47,7 +47,7 @@ class SwfPlaceObject2 : public SwfTag {
   std::uint16_t depth;
   std::uint16_t characterId;  // Place and Replace only
   std::optional<SwfMatrix> matrix;
-  std::optional<SwfColorTransform> colorTransform;
+  std::optional<SwfColourTransform> colourTransform;
   std::optional<std::uint16_t> ratio;
   std::optional<std::string> name;
   std::optional<std::uint16_t> clipDepth;

@@ -3,11 +3,11 @@
 namespace vimbel {
 
 namespace {
-constexpr int kDoAction = 12;
+constexpr int doAction = 12;
 }  // namespace
 
 void SwfDoAction::write(SwfStream& out) const {
-  writeRecord(out, kDoAction, [this](SwfStream& body) {
+  writeRecord(out, doAction, [this](SwfStream& body) {
     for (const SwfAction& action : actions_) writeAction(body, action);
     body.writeU8(0);
   });

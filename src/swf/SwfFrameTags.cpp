@@ -5,25 +5,25 @@
 namespace vimbel {
 
 namespace {
-constexpr int kShowFrame = 1;
-constexpr int kSetBackgroundColor = 9;
-constexpr int kProtect = 24;
+constexpr int showFrame = 1;
+constexpr int setBackgroundColor = 9;
+constexpr int protect = 24;
 }  // namespace
 
 void SwfShowFrame::write(SwfStream& out) const {
-  writeRecord(out, kShowFrame, [](SwfStream&) {});
+  writeRecord(out, showFrame, [](SwfStream&) {});
 }
 
 void SwfProtect::write(SwfStream& out) const {
-  writeRecord(out, kProtect, [](SwfStream&) {});
+  writeRecord(out, protect, [](SwfStream&) {});
 }
 
-SwfSetBackgroundColor::SwfSetBackgroundColor(const SwfColor& colour) : colour_(colour) {
+SwfSetBackgroundColor::SwfSetBackgroundColor(const SwfColour& colour) : colour_(colour) {
   colour_.hasAlpha = false;
 }
 
 void SwfSetBackgroundColor::write(SwfStream& out) const {
-  writeRecord(out, kSetBackgroundColor, [this](SwfStream& body) { writeColor(body, colour_); });
+  writeRecord(out, setBackgroundColor, [this](SwfStream& body) { writeColour(body, colour_); });
 }
 
 }  // namespace vimbel

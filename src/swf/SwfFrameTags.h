@@ -22,12 +22,12 @@ class SwfProtect : public SwfTag {
 class SwfSetBackgroundColor : public SwfTag {
  public:
   // The colour is written as RGB whatever alpha it was made with.
-  explicit SwfSetBackgroundColor(const SwfColor& colour);
-  const SwfColor& colour() const { return colour_; }
+  explicit SwfSetBackgroundColor(const SwfColour& colour);
+  const SwfColour& colour() const { return colour_; }
   void write(SwfStream& out) const override;
 
  private:
-  SwfColor colour_;
+  SwfColour colour_;
 };
 
 }  // namespace vimbel

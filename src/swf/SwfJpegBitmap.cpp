@@ -4,12 +4,12 @@ namespace vimbel {
 
 namespace {
 
-constexpr int kDefineBitsJpeg2 = 21;
+constexpr int defineBitsJpeg2 = 21;
 
 }  // namespace
 
 void SwfJpegBitmap::write(SwfStream& out) const {
-  writeRecord(out, kDefineBitsJpeg2, [this](SwfStream& body) {
+  writeRecord(out, defineBitsJpeg2, [this](SwfStream& body) {
     body.writeU16(characterId());
     // An empty encoding table ahead of the image, as players expect.
     for (std::uint8_t byte : {0xFF, 0xD9, 0xFF, 0xD8}) body.writeU8(byte);

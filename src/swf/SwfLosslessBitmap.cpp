@@ -5,8 +5,8 @@
 namespace vimbel {
 
 namespace {
-constexpr int kDefineBitsLossless2 = 36;
-constexpr int kCompressionLevel = 6;
+constexpr int defineBitsLossless2 = 36;
+constexpr int compressionLevel = 6;
 }  // namespace
 
 std::unique_ptr<SwfLosslessBitmap> SwfLosslessBitmap::create(SwfCharacterIds& ids, int width, int height,
@@ -21,7 +21,7 @@ std::unique_ptr<SwfLosslessBitmap> SwfLosslessBitmap::create(SwfCharacterIds& id
   uLongf length = compressBound(static_cast<uLong>(plain.size()));
   std::vector<std::uint8_t> compressed(length);
   if (compress2(compressed.data(), &length, plain.data(), static_cast<uLong>(plain.size()),
-                kCompressionLevel) != Z_OK)
+                compressionLevel) != Z_OK)
     return nullptr;
   compressed.resize(length);
   return std::make_unique<SwfLosslessBitmap>(Key{}, ids.take(), width, height,
@@ -30,9 +30,9 @@ std::unique_ptr<SwfLosslessBitmap> SwfLosslessBitmap::create(SwfCharacterIds& id
 }
 
 void SwfLosslessBitmap::write(SwfStream& out) const {
-  writeRecord(out, kDefineBitsLossless2, [this](SwfStream& body) {
+  writeRecord(out, defineBitsLossless2, [this](SwfStream& body) {
     body.writeU16(characterId());
-    body.writeU8(kColourMapped);
+    body.writeU8(colourMapped);
     body.writeU16(static_cast<std::uint32_t>(width_));
     body.writeU16(static_cast<std::uint32_t>(height_));
     body.writeU8(static_cast<std::uint32_t>(colourTableSize_ - 1));

@@ -22,7 +22,7 @@ struct RgbaEntry {
 
 class SwfLosslessBitmap : public SwfCharacter {
  public:
-  static constexpr int kColourMapped = 3;
+  static constexpr int colourMapped = 3;
 
   // `pixels` holds one colour index per pixel, rows padded to a multiple of
   // 4 bytes. The bitmap has the next id of `ids`; nothing (and no id taken)

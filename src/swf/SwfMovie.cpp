@@ -10,23 +10,23 @@ namespace vimbel {
 
 namespace {
 
-constexpr int kVersion = 4;
-constexpr int kEndTag = 0;
+constexpr int version = 4;
+constexpr int endTag = 0;
 // The frame RECT is written with at least 15-bit fields, which hold sizes up
 // to 16383 twips (819 pixels); larger movies get wider fields, so the header
 // stays valid and its frame size exact.
-constexpr int kFrameRectBits = 15;
+constexpr int frameRectBits = 15;
 
 SwfStream movieHeader(std::size_t bodySize, std::int32_t width, std::int32_t height, int rate,
                       std::uint16_t frameCount) {
   SwfStream rect;
-  writeRect(rect, SwfRect(0, 0, width, height), kFrameRectBits);
-  constexpr std::size_t kFixedBytes = 3 + 1 + 4 + 2 + 2;
+  writeRect(rect, SwfRect(0, 0, width, height), frameRectBits);
+  constexpr std::size_t fixedBytes = 3 + 1 + 4 + 2 + 2;
 
   SwfStream header;
   for (char letter : {'F', 'W', 'S'}) header.writeU8(static_cast<std::uint8_t>(letter));
-  header.writeU8(kVersion);
-  header.writeU32(static_cast<std::uint32_t>(kFixedBytes + rect.size() + bodySize));
+  header.writeU8(version);
+  header.writeU32(static_cast<std::uint32_t>(fixedBytes + rect.size() + bodySize));
   header.appendStream(rect);
   header.writeU8(0);  // 8.8 fixed point: no fraction
   header.writeU8(static_cast<std::uint32_t>(rate));
@@ -48,7 +48,7 @@ bool SwfMovie::writeTo(std::ostream& out, std::int32_t width, std::int32_t heigh
   SwfStream body;
   for (const auto& tag : tags_) tag->write(body);
   SwfStream end;
-  body.writeTag(kEndTag, end);
+  body.writeTag(endTag, end);
   SwfStream header = movieHeader(body.size(), width, height, rate, frameCount_);
   const bool headerWritten = header.writeToFile(out);
   return body.writeToFile(out) && headerWritten;

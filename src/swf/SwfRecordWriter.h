@@ -8,13 +8,13 @@
 namespace vimbel {
 
 // RGB, or RGBA when the colour has alpha.
-void writeColor(SwfStream& out, const SwfColor& colour);
+void writeColour(SwfStream& out, const SwfColour& colour);
 // RGBA whatever the colour's flag says (shape styles need it).
-void writeRgba(SwfStream& out, const SwfColor& colour);
+void writeRgba(SwfStream& out, const SwfColour& colour);
 void writeRect(SwfStream& out, const SwfRect& rect);
 // RECT with a minimum field width; the movie header asks for 15 bits.
 void writeRect(SwfStream& out, const SwfRect& rect, int minimumBits);
 void writeMatrix(SwfStream& out, const SwfMatrix& matrix);
-void writeColorTransform(SwfStream& out, const SwfColorTransform& transform);
+void writeColourTransform(SwfStream& out, const SwfColourTransform& transform);
 
 }  // namespace vimbel

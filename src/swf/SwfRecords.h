@@ -7,18 +7,18 @@
 namespace vimbel {
 
 // RGB or RGBA colour; channels 0..255.
-struct SwfColor {
+struct SwfColour {
   int red = 0;
   int green = 0;
   int blue = 0;
   int alpha = 255;
   bool hasAlpha = false;
 
-  SwfColor() = default;
-  SwfColor(int red, int green, int blue) : red(red), green(green), blue(blue) {}
-  SwfColor(int red, int green, int blue, int alpha)
+  SwfColour() = default;
+  SwfColour(int red, int green, int blue) : red(red), green(green), blue(blue) {}
+  SwfColour(int red, int green, int blue, int alpha)
       : red(red), green(green), blue(blue), alpha(alpha), hasAlpha(true) {}
-  bool operator==(const SwfColor&) const = default;
+  bool operator==(const SwfColour&) const = default;
 };
 
 // RECT in twips.
@@ -38,11 +38,11 @@ struct SwfRect {
 // The default is the identity with both optional parts present, as every
 // placement of this program writes it.
 struct SwfMatrix {
-  static constexpr std::int32_t kOne = 0x10000;
+  static constexpr std::int32_t one = 0x10000;
 
   bool hasScale = true;
-  std::int32_t scaleX = kOne;
-  std::int32_t scaleY = kOne;
+  std::int32_t scaleX = one;
+  std::int32_t scaleY = one;
   bool hasRotate = true;
   std::int32_t rotateSkew0 = 0;
   std::int32_t rotateSkew1 = 0;
@@ -61,8 +61,8 @@ struct SwfMatrix {
 
 // CXFORMWITHALPHA: multiply terms in 8.8 fixed point (256 = 1.0), add terms
 // as channel offsets. The default leaves colours unchanged.
-struct SwfColorTransform {
-  static constexpr int kOne = 256;
+struct SwfColourTransform {
+  static constexpr int one = 256;
 
   bool hasMultTerms = true;
   bool hasAddTerms = false;
@@ -70,18 +70,18 @@ struct SwfColorTransform {
   int addGreen = 0;
   int addBlue = 0;
   int addAlpha = 0;
-  int multRed = kOne;
-  int multGreen = kOne;
-  int multBlue = kOne;
-  int multAlpha = kOne;
+  int multRed = one;
+  int multGreen = one;
+  int multBlue = one;
+  int multAlpha = one;
 
-  SwfColorTransform() = default;
-  SwfColorTransform(bool hasMultTerms, bool hasAddTerms, int addRed, int addGreen, int addBlue,
+  SwfColourTransform() = default;
+  SwfColourTransform(bool hasMultTerms, bool hasAddTerms, int addRed, int addGreen, int addBlue,
                     int addAlpha, int multRed, int multGreen, int multBlue, int multAlpha)
       : hasMultTerms(hasMultTerms), hasAddTerms(hasAddTerms), addRed(addRed),
         addGreen(addGreen), addBlue(addBlue), addAlpha(addAlpha), multRed(multRed),
         multGreen(multGreen), multBlue(multBlue), multAlpha(multAlpha) {}
-  bool operator==(const SwfColorTransform&) const = default;
+  bool operator==(const SwfColourTransform&) const = default;
 };
 
 }  // namespace vimbel

@@ -8,7 +8,7 @@
 namespace vimbel {
 
 namespace {
-constexpr int kDefineShape3 = 32;
+constexpr int defineShape3 = 32;
 }  // namespace
 
 int SwfShape::addFillStyle(SwfFillStyle style) {
@@ -17,22 +17,22 @@ int SwfShape::addFillStyle(SwfFillStyle style) {
   return static_cast<int>(fillStyles_.size());
 }
 
-int SwfShape::addSolidFill(const SwfColor& colour) {
-  SwfColor rgba = colour;
+int SwfShape::addSolidFill(const SwfColour& colour) {
+  SwfColour rgba = colour;
   rgba.hasAlpha = true;
   return addFillStyle(SwfSolidFill{rgba});
 }
 
-int SwfShape::addLineStyle(int width, const SwfColor& colour) {
+int SwfShape::addLineStyle(int width, const SwfColour& colour) {
   if (stylesClosed_) return 0;
-  SwfColor rgba = colour;
+  SwfColour rgba = colour;
   rgba.hasAlpha = true;
   lineStyles_.push_back({static_cast<std::uint16_t>(width), rgba});
   return static_cast<int>(lineStyles_.size());
 }
 
 void SwfShape::write(SwfStream& out) const {
-  writeRecord(out, kDefineShape3, [this](SwfStream& body) {
+  writeRecord(out, defineShape3, [this](SwfStream& body) {
     body.writeU16(characterId());
     writeRect(body, bounds_);
     writeShapeWithStyle(body, fillStyles_, lineStyles_, records_);

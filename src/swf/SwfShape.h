@@ -20,8 +20,8 @@ class SwfShape : public SwfCharacter {
   // Each returns the 1-based index of the new style, or 0 once the styles
   // are closed.
   int addFillStyle(SwfFillStyle style);
-  int addSolidFill(const SwfColor& colour);
-  int addLineStyle(int width, const SwfColor& colour);
+  int addSolidFill(const SwfColour& colour);
+  int addLineStyle(int width, const SwfColour& colour);
   void closeStyles() { stylesClosed_ = true; }
 
   void addRecord(const SwfShapeRecord& record) { records_.push_back(record); }

@@ -11,12 +11,12 @@
 namespace vimbel {
 
 struct SwfSolidFill {
-  SwfColor colour;
+  SwfColour colour;
 };
 
 struct SwfGradientRecord {
   int ratio = 0;  // 0..255, position along the gradient
-  SwfColor colour;
+  SwfColour colour;
 };
 
 struct SwfGradientFill {
@@ -35,7 +35,7 @@ using SwfFillStyle = std::variant<SwfSolidFill, SwfGradientFill, SwfBitmapFill>;
 
 struct SwfLineStyle {
   std::uint16_t width = 0;  // twips; 0 is the thinnest line
-  SwfColor colour;
+  SwfColour colour;
 };
 
 }  // namespace vimbel

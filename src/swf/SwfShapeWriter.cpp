@@ -11,17 +11,17 @@ namespace vimbel {
 
 namespace {
 
-constexpr int kSolidFill = 0x00;
-constexpr int kLinearGradient = 0x10;
-constexpr int kRadialGradient = 0x12;
-constexpr int kRepeatingBitmap = 0x40;
-constexpr int kClippedBitmap = 0x41;
-constexpr int kMaxMoveBits = 31;
+constexpr int solidFill = 0x00;
+constexpr int linearGradient = 0x10;
+constexpr int radialGradient = 0x12;
+constexpr int repeatingBitmap = 0x40;
+constexpr int clippedBitmap = 0x41;
+constexpr int maxMoveBits = 31;
 // An edge stores its width less 2 in 4 bits: 17 bits at most.
-constexpr int kMaxEdgeBits = 17;
-constexpr std::int64_t kMaxEdgeDelta = (std::int64_t{1} << (kMaxEdgeBits - 1)) - 1;
+constexpr int maxEdgeBits = 17;
+constexpr std::int64_t maxEdgeDelta = (std::int64_t{1} << (maxEdgeBits - 1)) - 1;
 // Counts from 255 on are written as 0xFF and a UI16.
-constexpr std::size_t kExtendedCount = 255;
+constexpr std::size_t extendedCount = 255;
 
 void writeSigned(SwfStream& out, std::int64_t value, int bits) {
   out.writeBits(static_cast<std::uint32_t>(value), bits);
@@ -30,7 +30,7 @@ void writeSigned(SwfStream& out, std::int64_t value, int bits) {
 int edgeBits(std::int64_t magnitude) { return std::max(2, signedBitCount(magnitude)); }
 
 void writeStyleCount(SwfStream& out, std::size_t count) {
-  if (count < kExtendedCount) {
+  if (count < extendedCount) {
     out.writeU8(static_cast<std::uint32_t>(count));
   } else {
     out.writeU8(0xFF);
@@ -47,7 +47,7 @@ void writeStyleChange(SwfStream& out, const SwfStyleChange& change, ShapeIndexBi
   out.writeBits(change.hasMove ? 1 : 0, 1);
   if (change.hasMove) {
     const int moveBits = std::min(signedBitCount(maxMagnitude({change.moveX, change.moveY})),
-                                  kMaxMoveBits);
+                                  maxMoveBits);
     out.writeBits(static_cast<std::uint32_t>(moveBits), 5);
     writeSigned(out, clampToSignedBits(change.moveX, moveBits), moveBits);
     writeSigned(out, clampToSignedBits(change.moveY, moveBits), moveBits);
@@ -76,7 +76,7 @@ void writeStraightEdge(SwfStream& out, std::int64_t dx, std::int64_t dy) {
 
 // A long straight edge is cut into equal pieces that each fit one record.
 void writeLongStraightEdge(SwfStream& out, std::int64_t dx, std::int64_t dy) {
-  const std::int64_t pieces = (maxMagnitude({dx, dy}) + kMaxEdgeDelta - 1) / kMaxEdgeDelta;
+  const std::int64_t pieces = (maxMagnitude({dx, dy}) + maxEdgeDelta - 1) / maxEdgeDelta;
   std::int64_t x = 0;
   std::int64_t y = 0;
   for (std::int64_t i = 1; i <= std::max<std::int64_t>(pieces, 1); ++i) {
@@ -90,7 +90,7 @@ void writeLongStraightEdge(SwfStream& out, std::int64_t dx, std::int64_t dy) {
 
 void writeCurvedEdge(SwfStream& out, std::int64_t cx, std::int64_t cy, std::int64_t ax,
                      std::int64_t ay) {
-  if (maxMagnitude({cx, cy, ax, ay}) > kMaxEdgeDelta) {
+  if (maxMagnitude({cx, cy, ax, ay}) > maxEdgeDelta) {
     // Split the curve in halves (de Casteljau); the second half ends exactly
     // where the whole curve does.
     const std::int64_t endX = cx + ax;
@@ -118,11 +118,11 @@ void writeCurvedEdge(SwfStream& out, std::int64_t cx, std::int64_t cy, std::int6
 void writeFillStyle(SwfStream& out, const SwfFillStyle& style) {
   std::visit(Overloaded{
                  [&out](const SwfSolidFill& fill) {
-                   out.writeU8(kSolidFill);
+                   out.writeU8(solidFill);
                    writeRgba(out, fill.colour);
                  },
                  [&out](const SwfGradientFill& fill) {
-                   out.writeU8(fill.isLinear ? kLinearGradient : kRadialGradient);
+                   out.writeU8(fill.isLinear ? linearGradient : radialGradient);
                    writeMatrix(out, fill.matrix);
                    out.writeU8(static_cast<std::uint32_t>(fill.gradient.size()));
                    for (const SwfGradientRecord& record : fill.gradient) {
@@ -131,7 +131,7 @@ void writeFillStyle(SwfStream& out, const SwfFillStyle& style) {
                    }
                  },
                  [&out](const SwfBitmapFill& fill) {
-                   out.writeU8(fill.isRepeating ? kRepeatingBitmap : kClippedBitmap);
+                   out.writeU8(fill.isRepeating ? repeatingBitmap : clippedBitmap);
                    out.writeU16(fill.bitmapId);
                    writeMatrix(out, fill.matrix);
                  },

@@ -5,10 +5,10 @@
 namespace vimbel {
 
 namespace {
-constexpr std::size_t kShortTagLimit = 62;
-constexpr std::uint32_t kLongTagMarker = 63;
-constexpr std::size_t kShortHeaderBytes = 2;
-constexpr std::size_t kLongHeaderBytes = 6;
+constexpr std::size_t shortTagLimit = 62;
+constexpr std::uint32_t longTagMarker = 63;
+constexpr std::size_t shortHeaderBytes = 2;
+constexpr std::size_t longHeaderBytes = 6;
 
 void putU16(std::uint8_t* at, std::uint32_t value) {
   at[0] = static_cast<std::uint8_t>(value);
@@ -96,7 +96,7 @@ void SwfStream::writeTag(int code, SwfStream& body) {
 std::size_t SwfStream::beginTag() {
   alignToByte();
   const std::size_t start = bytes_.size();
-  bytes_.resize(start + kLongHeaderBytes);
+  bytes_.resize(start + longHeaderBytes);
   return start;
 }
 
@@ -105,21 +105,21 @@ void SwfStream::endTag(int code, std::size_t start) {
   std::size_t spliced = 0;
   for (auto splice = splices_.rbegin(); splice != splices_.rend() && splice->position > start; ++splice)
     spliced += splice->block.size();
-  const std::size_t bodyStart = start + kLongHeaderBytes;
+  const std::size_t bodyStart = start + longHeaderBytes;
   const std::size_t length = bytes_.size() - bodyStart + spliced;
   std::uint8_t* header = bytes_.data() + start;
-  if (length > kShortTagLimit) {
-    putU16(header, static_cast<std::uint32_t>(code) * 64 + kLongTagMarker);
-    putU32(header + kShortHeaderBytes, static_cast<std::uint32_t>(length));
+  if (length > shortTagLimit) {
+    putU16(header, static_cast<std::uint32_t>(code) * 64 + longTagMarker);
+    putU32(header + shortHeaderBytes, static_cast<std::uint32_t>(length));
     return;
   }
   // The short form: the body moves up into the room the long form needed.
-  constexpr std::size_t kSaved = kLongHeaderBytes - kShortHeaderBytes;
+  constexpr std::size_t saved = longHeaderBytes - shortHeaderBytes;
   putU16(header, static_cast<std::uint32_t>(code) * 64 + static_cast<std::uint32_t>(length));
-  std::memmove(header + kShortHeaderBytes, header + kLongHeaderBytes, bytes_.size() - bodyStart);
-  bytes_.resize(bytes_.size() - kSaved);
+  std::memmove(header + shortHeaderBytes, header + longHeaderBytes, bytes_.size() - bodyStart);
+  bytes_.resize(bytes_.size() - saved);
   for (auto splice = splices_.rbegin(); splice != splices_.rend() && splice->position > start; ++splice)
-    splice->position -= kSaved;
+    splice->position -= saved;
 }
 
 bool SwfStream::writeToFile(std::ostream& out) {

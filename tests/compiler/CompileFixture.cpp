@@ -14,7 +14,7 @@ namespace {
 
 int addSquare(CompileContext& context) {
   auto shape = std::make_unique<SwfShape>(context.swf.characterIds().take(), SwfRect(-200, -200, 200, 200));
-  shape->addSolidFill(SwfColor(255, 0, 0, 255));
+  shape->addSolidFill(SwfColour(255, 0, 0, 255));
   shape->closeStyles();
   SwfStyleChange start;
   start.hasFill1 = start.hasMove = true;

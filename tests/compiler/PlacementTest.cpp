@@ -32,7 +32,7 @@ TEST_F(Placement, StillObjectIsPlacedOnceAndNeverMoved) {
   EXPECT_EQ(placed[0]->matrix->translateX, 610);
   EXPECT_EQ(placed[0]->matrix->translateY, 800);
   EXPECT_EQ(placed[0]->matrix->scaleX, 0x10000);
-  EXPECT_EQ(placed[0]->colorTransform->multAlpha, 255);
+  EXPECT_EQ(placed[0]->colourTransform->multAlpha, 255);
   expectParses("still.swf");
 }
 
@@ -103,10 +103,10 @@ TEST_F(Placement, OpacityAndColourEffectsSetTheColourTransform) {
   colour->tracks[trackBlue].value0 = 20;
   addEvent(colour, 0.0f);
   compile();
-  const SwfColorTransform& fade = *placementsAt(compiled(faded).depth)[0]->colorTransform;
-  EXPECT_EQ(fade, SwfColorTransform(true, false, 0, 0, 0, 0, 256, 256, 256, 40 * 255 / 100));
-  const SwfColorTransform& tint = *placementsAt(compiled(tinted).depth)[0]->colorTransform;
-  EXPECT_EQ(tint, SwfColorTransform(true, false, 0, 0, 0, 0, 200, 0, 20, 127));
+  const SwfColourTransform& fade = *placementsAt(compiled(faded).depth)[0]->colourTransform;
+  EXPECT_EQ(fade, SwfColourTransform(true, false, 0, 0, 0, 0, 256, 256, 256, 40 * 255 / 100));
+  const SwfColourTransform& tint = *placementsAt(compiled(tinted).depth)[0]->colourTransform;
+  EXPECT_EQ(tint, SwfColourTransform(true, false, 0, 0, 0, 0, 200, 0, 20, 127));
   EXPECT_EQ(tinted->fillRed(), 255);  // the tint acts on a white fill
 }
 

@@ -18,7 +18,7 @@ class ExportDialogTest : public ::testing::Test {
  protected:
   ExportDialogTest() {
     test::MovieWriter writer(30, 20, 10);
-    writer.background(SwfColor(0, 0, 255));
+    writer.background(SwfColour(0, 0, 255));
     for (int frame = 0; frame < 3; ++frame) writer.showFrame();
     writer.writeFile(dir / "movie.swf");
   }

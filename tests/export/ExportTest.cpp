@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 // A red square crossing a white stage, one step a frame.
 std::shared_ptr<const player::Movie> movingSquare(int width, int height, int frames, int rate = 12) {
   test::MovieWriter writer(width, height, rate);
-  writer.background(SwfColor(255, 255, 255));
-  const auto square = writer.rectangle(6, 6, SwfColor(255, 0, 0));
+  writer.background(SwfColour(255, 255, 255));
+  const auto square = writer.rectangle(6, 6, SwfColour(255, 0, 0));
   writer.place(1, square, test::translation(0, 0));
   writer.showFrame();
   for (int frame = 1; frame < frames; ++frame) {

@@ -33,14 +33,14 @@ const char* const landing = "https://example.com/landing?from=banner";
 // landing address.
 fs::path handMadeMovie(const fs::path& folder) {
   test::MovieWriter w(200, 100, 12);
-  w.background(SwfColor(250, 240, 220));
+  w.background(SwfColour(250, 240, 220));
   SwfGradientFill linear;
-  linear.gradient = {{0, SwfColor(20, 40, 200, 255)}, {255, SwfColor(250, 250, 40, 255)}};
+  linear.gradient = {{0, SwfColour(20, 40, 200, 255)}, {255, SwfColour(250, 250, 40, 255)}};
   linear.matrix = SwfMatrix(true, 4000, 4000, true, 0, 0, 1000, 400);
   w.place(1, w.rectangle(100, 40, linear));
   SwfGradientFill radial;
   radial.isLinear = false;
-  radial.gradient = {{0, SwfColor(255, 0, 0, 255)}, {128, SwfColor(0, 160, 0, 200)}, {255, SwfColor(0, 0, 255, 255)}};
+  radial.gradient = {{0, SwfColour(255, 0, 0, 255)}, {128, SwfColour(0, 160, 0, 200)}, {255, SwfColour(0, 0, 255, 255)}};
   radial.matrix = SwfMatrix(true, 1000, 1000, true, 0, 0, 300, 300);
   w.place(2, w.rectangle(30, 30, radial), test::translation(150, 5));
   QImage photo(40, 30, QImage::Format_RGB32);
@@ -53,22 +53,22 @@ fs::path handMadeMovie(const fs::path& folder) {
   const auto checks = w.losslessBitmap(2, 2, {0xFFFF0000, 0x800000FF, 0x8000FF00, 0xFFFFFFFF});
   const SwfMatrix tenTimes(true, 200 << 16, 200 << 16, true, 0, 0, 0, 0);
   w.place(4, w.rectangle(40, 40, SwfFillStyle(SwfBitmapFill{true, checks, tenTimes})), test::translation(5, 50));
-  w.place(5, w.ring(30, 14, SwfColor(120, 0, 120)), test::translation(60, 55));
-  w.place(6, w.letter(24, SwfColor(0, 90, 90)), test::translation(62, 8));
-  w.place(7, w.polyline({{5, 45}, {100, 48}, {195, 96}}, 40, SwfColor(200, 30, 30)));
-  const auto up = w.rectangle(40, 16, SwfColor(200, 0, 0));
-  const auto over = w.rectangle(40, 16, SwfColor(0, 160, 0));
+  w.place(5, w.ring(30, 14, SwfColour(120, 0, 120)), test::translation(60, 55));
+  w.place(6, w.letter(24, SwfColour(0, 90, 90)), test::translation(62, 8));
+  w.place(7, w.polyline({{5, 45}, {100, 48}, {195, 96}}, 40, SwfColour(200, 30, 30)));
+  const auto up = w.rectangle(40, 16, SwfColour(200, 0, 0));
+  const auto over = w.rectangle(40, 16, SwfColour(0, 160, 0));
   const auto button = w.button({{ButtonRecord::Up | ButtonRecord::HitTest, up, 1, {}}, {ButtonRecord::Over, over, 2, {}}},
                                {{SwfButtonTransition::OverDownToOverUp, {test::act::getUrl(landing, "_blank")}}});
   w.place(8, button, test::translation(155, 80));
-  const auto window = w.rectangle(30, 30, SwfColor(0, 0, 0));
-  const auto square = w.rectangle(20, 20, SwfColor(0, 0, 0));
+  const auto window = w.rectangle(30, 30, SwfColour(0, 0, 0));
+  const auto square = w.rectangle(20, 20, SwfColour(0, 0, 0));
   w.placeMask(10, window, test::translation(100, 60), 12);
-  w.place(11, square, test::translation(90, 50), SwfColorTransform(true, true, 200, 0, 0, 0, 256, 256, 256, 256));
+  w.place(11, square, test::translation(90, 50), SwfColourTransform(true, true, 200, 0, 0, 0, 256, 256, 256, 256));
   for (int frame = 0; frame < 24; ++frame) {
     w.move(11, test::translation(90 + frame, 50 + frame), test::opacity(100 - 3 * frame));
     w.move(5, test::transform(1.0 + frame / 40.0, 1.0, 0.1, 0.0, 60, 55),
-           SwfColorTransform(true, true, 10 * frame, 0, 0, 0, 256, 128, 256, 256));
+           SwfColourTransform(true, true, 10 * frame, 0, 0, 0, 256, 128, 256, 256));
     w.showFrame();
   }
   const fs::path path = folder / "hand-made.swf";

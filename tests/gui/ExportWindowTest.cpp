@@ -24,7 +24,7 @@ class ExportWindowTest : public ::testing::Test, test::WithGuiApplication {
  protected:
   ExportWindowTest() {
     test::MovieWriter writer(32, 24, 10);
-    writer.background(SwfColor(0, 128, 0));
+    writer.background(SwfColour(0, 128, 0));
     for (int frame = 0; frame < 40; ++frame) writer.showFrame();
     writer.writeFile(dir / "movie.swf");
     window.show();

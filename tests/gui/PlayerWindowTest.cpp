@@ -15,7 +15,7 @@ namespace {
 // A movie of that size whose frames each show a square a little further on.
 std::string writeMovie(const test::TempDir& folder, int width, int height, int frames) {
   test::MovieWriter writer(width, height, 10);
-  const std::uint16_t square = writer.rectangle(10, 10, SwfColor(200, 40, 40));
+  const std::uint16_t square = writer.rectangle(10, 10, SwfColour(200, 40, 40));
   writer.place(1, square);
   writer.showFrame();
   for (int frame = 1; frame < frames; ++frame) {

@@ -9,7 +9,7 @@ namespace {
 // Renders the first frame of what `build` put on a 200 x 100 white stage.
 QImage render(const std::function<void(test::MovieWriter&)>& build, double scale = 1.0) {
   test::MovieWriter writer(200, 100);
-  writer.background(SwfColor(255, 255, 255));
+  writer.background(SwfColour(255, 255, 255));
   build(writer);
   writer.showFrame();
   Player player;
@@ -25,7 +25,7 @@ void expectColour(const QImage& image, int x, int y, const QColor& expected, int
 }
 
 TEST(FrameRenderer, PlacesShapesOnWholePixelsAtAnyScale) {
-  auto build = [](test::MovieWriter& w) { w.place(1, w.rectangle(100, 50, SwfColor(255, 0, 0)), test::translation(20, 30)); };
+  auto build = [](test::MovieWriter& w) { w.place(1, w.rectangle(100, 50, SwfColour(255, 0, 0)), test::translation(20, 30)); };
   const QImage image = render(build);
   ASSERT_EQ(image.size(), QSize(200, 100));
   expectColour(image, 20, 30, Qt::red, 0);
@@ -41,17 +41,17 @@ TEST(FrameRenderer, PlacesShapesOnWholePixelsAtAnyScale) {
 }
 
 TEST(FrameRenderer, FillsContoursOfOneStyleEvenOdd) {
-  const QImage image = render([](test::MovieWriter& w) { w.place(1, w.ring(60, 20, SwfColor(0, 0, 0)), test::translation(10, 10)); });
+  const QImage image = render([](test::MovieWriter& w) { w.place(1, w.ring(60, 20, SwfColour(0, 0, 0)), test::translation(10, 10)); });
   expectColour(image, 15, 15, Qt::black, 0);
   expectColour(image, 40, 40, Qt::white, 0);  // the hole
 }
 
 TEST(FrameRenderer, AppliesMatricesAndColourTransforms) {
   const QImage image = render([](test::MovieWriter& w) {
-    const auto red = w.rectangle(20, 20, SwfColor(255, 0, 0));
-    const auto white = w.rectangle(20, 20, SwfColor(255, 255, 255));
+    const auto red = w.rectangle(20, 20, SwfColour(255, 0, 0));
+    const auto white = w.rectangle(20, 20, SwfColour(255, 255, 255));
     w.place(1, red, test::transform(2, 1, 0, 0, 10, 10), test::opacity(50));
-    w.place(2, white, test::translation(100, 10), SwfColorTransform(true, true, 0, -100, 0, 0, 0, 256, 256, 256));
+    w.place(2, white, test::translation(100, 10), SwfColourTransform(true, true, 0, -100, 0, 0, 0, 256, 256, 256));
     // Rotated a quarter turn about its corner: it lies left of its origin.
     w.place(3, red, test::transform(0, 0, 1, -1, 180, 60));
   });
@@ -65,13 +65,13 @@ TEST(FrameRenderer, AppliesMatricesAndColourTransforms) {
 TEST(FrameRenderer, DrawsGradientsOverTheirSquare) {
   const QImage image = render([](test::MovieWriter& w) {
     SwfGradientFill linear;
-    linear.gradient = {{0, SwfColor(0, 0, 0, 255)}, {255, SwfColor(255, 255, 255, 255)}};
+    linear.gradient = {{0, SwfColour(0, 0, 0, 255)}, {255, SwfColour(255, 255, 255, 255)}};
     // The 32768-twip square scaled down to 100 pixels, centred on the rectangle.
     linear.matrix = SwfMatrix(true, 4000, 4000, true, 0, 0, 1000, 400);
     w.place(1, w.rectangle(100, 40, linear));
     SwfGradientFill radial;
     radial.isLinear = false;
-    radial.gradient = {{0, SwfColor(255, 0, 0, 255)}, {255, SwfColor(0, 0, 255, 255)}};
+    radial.gradient = {{0, SwfColour(255, 0, 0, 255)}, {255, SwfColour(0, 0, 255, 255)}};
     radial.matrix = SwfMatrix(true, 1000, 1000, true, 0, 0, 300, 300);
     w.place(2, w.rectangle(30, 30, radial), test::translation(150, 50));
   });
@@ -100,8 +100,8 @@ TEST(FrameRenderer, RepeatsOrClipsBitmapFills) {
 
 TEST(FrameRenderer, MasksEveryDepthAboveAClipLayer) {
   const QImage image = render([](test::MovieWriter& w) {
-    const auto window = w.rectangle(20, 20, SwfColor(0, 0, 0));
-    const auto green = w.rectangle(200, 100, SwfColor(0, 200, 0));
+    const auto window = w.rectangle(20, 20, SwfColour(0, 0, 0));
+    const auto green = w.rectangle(200, 100, SwfColour(0, 200, 0));
     w.place(1, window, test::translation(50, 40));
     w.mask(1, test::translation(50, 40));
     w.place(2, green);
@@ -113,8 +113,8 @@ TEST(FrameRenderer, MasksEveryDepthAboveAClipLayer) {
 
 TEST(FrameRenderer, StrokesLines) {
   const QImage image = render([](test::MovieWriter& w) {
-    w.place(1, w.polyline({{10, 50}, {190, 50}}, 80, SwfColor(0, 0, 255)));
-    w.place(2, w.polyline({{100, 10}, {100, 90}}, 0, SwfColor(255, 0, 0)));
+    w.place(1, w.polyline({{10, 50}, {190, 50}}, 80, SwfColour(0, 0, 255)));
+    w.place(2, w.polyline({{100, 10}, {100, 90}}, 0, SwfColour(255, 0, 0)));
   });
   expectColour(image, 30, 51, Qt::blue, 0);
   expectColour(image, 30, 46, Qt::white, 0);

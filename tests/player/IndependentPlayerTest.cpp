@@ -53,13 +53,13 @@ SwfGradientFill gradient(bool linear, std::vector<SwfGradientRecord> records, co
 // One feature family per frame, 320 x 240 on a light background.
 test::MovieWriter featureMovie() {
   test::MovieWriter w(320, 240, 10);
-  w.background(SwfColor(250, 245, 230));
-  const auto red = w.rectangle(60, 40, SwfColor(220, 30, 30));
-  const auto blue = w.rectangle(50, 50, SwfColor(30, 60, 200, 255));
-  const auto ring = w.ring(70, 30, SwfColor(20, 20, 20));
-  const auto letter = w.letter(60, SwfColor(120, 20, 160));
-  const auto line = w.polyline({{20, 200}, {120, 150}, {200, 210}, {300, 160}}, 100, SwfColor(0, 120, 60));
-  const auto thin = w.polyline({{10, 20}, {310, 40}}, 20, SwfColor(0, 0, 0));
+  w.background(SwfColour(250, 245, 230));
+  const auto red = w.rectangle(60, 40, SwfColour(220, 30, 30));
+  const auto blue = w.rectangle(50, 50, SwfColour(30, 60, 200, 255));
+  const auto ring = w.ring(70, 30, SwfColour(20, 20, 20));
+  const auto letter = w.letter(60, SwfColour(120, 20, 160));
+  const auto line = w.polyline({{20, 200}, {120, 150}, {200, 210}, {300, 160}}, 100, SwfColour(0, 120, 60));
+  const auto thin = w.polyline({{10, 20}, {310, 40}}, 20, SwfColour(0, 0, 0));
 
   // Frame 1: matrices (scale, rotation, skew), even-odd holes, curves, lines.
   w.place(1, red, translation(10, 10));
@@ -73,19 +73,19 @@ test::MovieWriter featureMovie() {
 
   // Frame 2: colour transforms: opacity, multiply and add terms.
   w.move(1, translation(10, 10), test::opacity(50));
-  w.move(2, transform(0.866, 0.866, 0.5, -0.5, 150, 20), SwfColorTransform(true, false, 0, 0, 0, 0, 128, 256, 256, 200));
-  w.move(3, transform(1.5, 0.7, 0.3, 0, 40, 30), SwfColorTransform(true, true, 60, -40, 20, 0, 256, 200, 100, 256));
+  w.move(2, transform(0.866, 0.866, 0.5, -0.5, 150, 20), SwfColourTransform(true, false, 0, 0, 0, 0, 128, 256, 256, 200));
+  w.move(3, transform(1.5, 0.7, 0.3, 0, 40, 30), SwfColourTransform(true, true, 60, -40, 20, 0, 256, 200, 100, 256));
   w.move(4, translation(20, 80), test::opacity(25));
-  w.move(5, transform(1.2, 1.2, 0, 0.4, 120, 90), SwfColorTransform(true, true, 100, 100, 0, 0, 256, 256, 256, 180));
+  w.move(5, transform(1.2, 1.2, 0, 0.4, 120, 90), SwfColourTransform(true, true, 100, 100, 0, 0, 256, 256, 256, 180));
   w.showFrame();
 
   // Frame 3: linear and radial gradients under matrices, with alpha.
   for (std::uint16_t depth = 1; depth <= 7; ++depth) w.remove(depth);
-  const auto linear = w.rectangle(140, 80, gradient(true, {{0, SwfColor(255, 0, 0, 255)}, {128, SwfColor(255, 255, 0, 255)}, {255, SwfColor(0, 0, 255, 255)}},
+  const auto linear = w.rectangle(140, 80, gradient(true, {{0, SwfColour(255, 0, 0, 255)}, {128, SwfColour(255, 255, 0, 255)}, {255, SwfColour(0, 0, 255, 255)}},
                                                     SwfMatrix(true, 5600, 5600, true, 0, 0, 1400, 800)));
-  const auto radial = w.rectangle(100, 100, gradient(false, {{0, SwfColor(255, 255, 255, 255)}, {255, SwfColor(0, 100, 0, 60)}},
+  const auto radial = w.rectangle(100, 100, gradient(false, {{0, SwfColour(255, 255, 255, 255)}, {255, SwfColour(0, 100, 0, 60)}},
                                                      SwfMatrix(true, 4000, 3000, true, 1000, 0, 1000, 1000)));
-  const auto tilted = w.rectangle(120, 60, gradient(true, {{0, SwfColor(0, 0, 0, 255)}, {255, SwfColor(255, 255, 255, 255)}},
+  const auto tilted = w.rectangle(120, 60, gradient(true, {{0, SwfColour(0, 0, 0, 255)}, {255, SwfColour(255, 255, 255, 255)}},
                                                     SwfMatrix(true, 2000, 2000, true, 2000, -2000, 1200, 600)));
   w.place(1, linear, translation(10, 10));
   w.place(2, radial, translation(180, 20));
@@ -114,9 +114,9 @@ test::MovieWriter featureMovie() {
   // Frame 5: clip layers placed as masks: a letter-shaped one over two
   // depths, a turned one over the next two, and a last depth beyond both.
   for (std::uint16_t depth = 1; depth <= 5; ++depth) w.remove(depth);
-  const auto wide = w.rectangle(300, 30, SwfColor(200, 80, 0));
-  const auto disc = w.letter(160, SwfColor(0, 0, 0));
-  const auto square = w.rectangle(120, 120, SwfColor(0, 0, 0));
+  const auto wide = w.rectangle(300, 30, SwfColour(200, 80, 0));
+  const auto disc = w.letter(160, SwfColour(0, 0, 0));
+  const auto square = w.rectangle(120, 120, SwfColour(0, 0, 0));
   const auto button = w.button({{ButtonRecord::Up | ButtonRecord::HitTest, letter, 1, translation(10, 10)},
                                 {ButtonRecord::Up, ring, 2, translation(20, 20)},
                                 {ButtonRecord::Over, red, 3, {}}},

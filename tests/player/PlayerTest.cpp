@@ -16,14 +16,14 @@ using test::act::stop;
 // at frame 9, the background turns grey at frame 4.
 std::shared_ptr<const Movie> busyTimeline() {
   test::MovieWriter writer(200, 100);
-  const auto bar = writer.rectangle(10, 40, SwfColor(255, 0, 0));
-  const auto square = writer.rectangle(30, 30, SwfColor(0, 0, 255));
-  const auto green = writer.rectangle(30, 30, SwfColor(0, 160, 0));
+  const auto bar = writer.rectangle(10, 40, SwfColour(255, 0, 0));
+  const auto square = writer.rectangle(30, 30, SwfColour(0, 0, 255));
+  const auto green = writer.rectangle(30, 30, SwfColour(0, 160, 0));
   for (int frame = 0; frame < 12; ++frame) {
     if (frame == 0) writer.place(1, bar, test::translation(0, 5));
     if (frame > 0) writer.move(1, test::translation(frame * 15, 5 + frame));
     if (frame == 2) writer.place(2, square, test::translation(100, 50));
-    if (frame == 4) writer.background(SwfColor(128, 128, 128));
+    if (frame == 4) writer.background(SwfColour(128, 128, 128));
     if (frame == 6) writer.remove(2);
     if (frame == 9) writer.place(2, green, test::translation(120, 40), test::opacity(50));
     writer.showFrame();
@@ -161,9 +161,9 @@ TEST(Player, FramesThatJumpToEachOtherDoNotHangIt) {
 
 TEST(Player, ButtonsFollowThePointerRunTheirConditionsAndSoundTheirClick) {
   test::MovieWriter writer(100, 100);
-  const auto up = writer.rectangle(40, 40, SwfColor(255, 0, 0));
-  const auto over = writer.rectangle(40, 40, SwfColor(0, 255, 0));
-  const auto down = writer.rectangle(40, 40, SwfColor(0, 0, 255));
+  const auto up = writer.rectangle(40, 40, SwfColour(255, 0, 0));
+  const auto over = writer.rectangle(40, 40, SwfColour(0, 255, 0));
+  const auto down = writer.rectangle(40, 40, SwfColour(0, 0, 255));
   const auto button = writer.button({{ButtonRecord::Up | ButtonRecord::HitTest, up, 1, {}},
                                      {ButtonRecord::Over, over, 2, {}},
                                      {ButtonRecord::Down, down, 3, {}}},

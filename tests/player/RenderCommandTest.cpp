@@ -26,7 +26,7 @@ CommandRun render(const std::vector<std::string>& args) {
 TEST(RenderCommand, WritesOnePictureForEachFramePlayedAsAPlayerPlaysIt) {
   test::TempDir dir;
   test::MovieWriter writer(40, 20);
-  const auto dot = writer.rectangle(4, 4, SwfColor(255, 0, 0));
+  const auto dot = writer.rectangle(4, 4, SwfColour(255, 0, 0));
   writer.place(1, dot, test::translation(0, 0));
   writer.showFrame();
   writer.move(1, test::translation(10, 0));

@@ -26,8 +26,8 @@ Bytes withTags(Bytes bytes, const Bytes& tags) {
 
 TEST(SwfReader, ReadsTheStageAndFramesOfAMovieOfTheWriter) {
   test::MovieWriter writer(320, 240, 10);
-  writer.background(SwfColor(0, 0, 255));
-  const auto red = writer.rectangle(100, 50, SwfColor(255, 0, 0));
+  writer.background(SwfColour(0, 0, 255));
+  const auto red = writer.rectangle(100, 50, SwfColour(255, 0, 0));
   writer.place(1, red, test::translation(20, 30));
   writer.showFrame();
   writer.move(1, test::translation(60, 50));
@@ -98,7 +98,7 @@ TEST(SwfReader, RefusesMalformedFilesWithAReason) {
 
 TEST(SwfReader, ReadsEveryActionOfFramesAndButtons) {
   test::MovieWriter writer(100, 100);
-  const auto square = writer.rectangle(10, 10, SwfColor(0, 0, 0));
+  const auto square = writer.rectangle(10, 10, SwfColour(0, 0, 0));
   const auto button = writer.button({{15, square, 1, {}}},
                                     {{SwfButtonTransition::OverDownToOverUp, {test::act::gotoFrame(2), test::act::play()}},
                                      {SwfButtonTransition::IdleToOverUp, {test::act::stop()}}});
@@ -139,7 +139,7 @@ TEST(SwfReader, ChainsEdgesOfBothFillSidesIntoContoursFilledEvenOdd) {
   // then a second square inside it with the same fill: a hole.
   test::MovieWriter writer(100, 100);
   auto shape = std::make_unique<SwfShape>(writer.characterIds().take(), SwfRect(0, 0, 200, 200));
-  shape->addSolidFill(SwfColor(0, 0, 0, 255));
+  shape->addSolidFill(SwfColour(0, 0, 0, 255));
   shape->closeStyles();
   SwfStyleChange start;
   start.hasMove = start.hasFill0 = true;

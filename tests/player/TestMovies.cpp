@@ -125,8 +125,8 @@ SwfMatrix transform(double scaleX, double scaleY, double skew0, double skew1, do
                    twips(yPixels));
 }
 
-SwfColorTransform opacity(int alphaPercent) {
-  return SwfColorTransform(true, false, 0, 0, 0, 0, 256, 256, 256, alphaPercent * 255 / 100);
+SwfColourTransform opacity(int alphaPercent) {
+  return SwfColourTransform(true, false, 0, 0, 0, 0, 256, 256, 256, alphaPercent * 255 / 100);
 }
 
 MovieWriter::MovieWriter(int widthPixels, int heightPixels, int rate)
@@ -141,11 +141,11 @@ std::uint16_t MovieWriter::rectangle(double w, double h, const SwfFillStyle& fil
   return define(std::move(shape));
 }
 
-std::uint16_t MovieWriter::rectangle(double w, double h, const SwfColor& colour) {
+std::uint16_t MovieWriter::rectangle(double w, double h, const SwfColour& colour) {
   return rectangle(w, h, SwfSolidFill{colour});
 }
 
-std::uint16_t MovieWriter::ring(double outer, double inner, const SwfColor& colour) {
+std::uint16_t MovieWriter::ring(double outer, double inner, const SwfColour& colour) {
   auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, twips(outer), twips(outer)));
   shape->addSolidFill(colour);
   shape->closeStyles();
@@ -156,7 +156,7 @@ std::uint16_t MovieWriter::ring(double outer, double inner, const SwfColor& colo
   return define(std::move(shape));
 }
 
-std::uint16_t MovieWriter::letter(double size, const SwfColor& colour) {
+std::uint16_t MovieWriter::letter(double size, const SwfColour& colour) {
   const std::int32_t r = twips(size / 2);
   auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, 2 * r, 2 * r));
   shape->addSolidFill(colour);
@@ -168,7 +168,7 @@ std::uint16_t MovieWriter::letter(double size, const SwfColor& colour) {
 }
 
 std::uint16_t MovieWriter::polyline(const std::vector<std::pair<double, double>>& points, int width,
-                                    const SwfColor& colour) {
+                                    const SwfColour& colour) {
   auto shape = std::make_unique<SwfShape>(movie_.characterIds().take(), SwfRect(0, 0, twips(width_), twips(height_)));
   shape->addLineStyle(width, colour);
   shape->closeStyles();
@@ -238,25 +238,25 @@ std::uint16_t MovieWriter::sound(const std::vector<std::int16_t>& samples) {
                                            encodeAdpcm(samples, false, 2)));
 }
 
-void MovieWriter::background(const SwfColor& colour) {
+void MovieWriter::background(const SwfColour& colour) {
   movie_.addTag(std::make_unique<SwfSetBackgroundColor>(colour));
 }
 
 void MovieWriter::place(std::uint16_t depth, std::uint16_t id, const SwfMatrix& matrix,
-                        const SwfColorTransform& colour) {
+                        const SwfColourTransform& colour) {
   movie_.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::place(depth, id, matrix, colour)));
 }
 
-void MovieWriter::move(std::uint16_t depth, const SwfMatrix& matrix, const SwfColorTransform& colour) {
+void MovieWriter::move(std::uint16_t depth, const SwfMatrix& matrix, const SwfColourTransform& colour) {
   movie_.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::modify(depth, matrix, colour)));
 }
 
 void MovieWriter::mask(std::uint16_t depth, const SwfMatrix& matrix) {
-  movie_.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::mask(depth, matrix, SwfColorTransform{})));
+  movie_.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::mask(depth, matrix, SwfColourTransform{})));
 }
 
 void MovieWriter::placeMask(std::uint16_t depth, std::uint16_t id, const SwfMatrix& matrix, std::uint16_t clipDepth) {
-  movie_.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceAction::Place, depth, id, matrix, SwfColorTransform{},
+  movie_.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceAction::Place, depth, id, matrix, SwfColourTransform{},
                                                   std::nullopt, std::nullopt, clipDepth));
 }
 

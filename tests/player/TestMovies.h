@@ -63,7 +63,7 @@ Bytes encodeJpeg(const QImage& picture);
 
 SwfMatrix translation(double xPixels, double yPixels);
 SwfMatrix transform(double scaleX, double scaleY, double skew0, double skew1, double xPixels, double yPixels);
-SwfColorTransform opacity(int alphaPercent);
+SwfColourTransform opacity(int alphaPercent);
 
 class MovieWriter {
  public:
@@ -72,13 +72,13 @@ class MovieWriter {
 
   // A w x h pixel rectangle with its top-left corner at the origin.
   std::uint16_t rectangle(double w, double h, const SwfFillStyle& fill);
-  std::uint16_t rectangle(double w, double h, const SwfColor& colour);
+  std::uint16_t rectangle(double w, double h, const SwfColour& colour);
   // A square ring: outer and inner squares in one fill style, which leaves a hole.
-  std::uint16_t ring(double outer, double inner, const SwfColor& colour);
+  std::uint16_t ring(double outer, double inner, const SwfColour& colour);
   // A letter-like piece: a rounded outline with a rounded hole, drawn with curves.
-  std::uint16_t letter(double size, const SwfColor& colour);
+  std::uint16_t letter(double size, const SwfColour& colour);
   // A polyline of line style (width in twips) only.
-  std::uint16_t polyline(const std::vector<std::pair<double, double>>& points, int width, const SwfColor& colour);
+  std::uint16_t polyline(const std::vector<std::pair<double, double>>& points, int width, const SwfColour& colour);
   // DefineBitsLossless2 from straight ARGB pixels, row by row (at most 256 colours).
   std::uint16_t losslessBitmap(int width, int height, const std::vector<std::uint32_t>& argb);
   std::uint16_t jpegBitmap(const Bytes& jpegFile);
@@ -89,10 +89,10 @@ class MovieWriter {
   // DefineSound, 5.5 kHz mono, the samples encoded as 2-bit ADPCM.
   std::uint16_t sound(const std::vector<std::int16_t>& samples);
 
-  void background(const SwfColor& colour);
+  void background(const SwfColour& colour);
   void place(std::uint16_t depth, std::uint16_t id, const SwfMatrix& matrix = {},
-             const SwfColorTransform& colour = {});
-  void move(std::uint16_t depth, const SwfMatrix& matrix, const SwfColorTransform& colour = {});
+             const SwfColourTransform& colour = {});
+  void move(std::uint16_t depth, const SwfMatrix& matrix, const SwfColourTransform& colour = {});
   // Turns the object at the depth into a mask over every depth above it, as the compiler does.
   void mask(std::uint16_t depth, const SwfMatrix& matrix);
   // Places a character as a mask over the depths above it up to clipDepth.

@@ -65,7 +65,7 @@ TEST(SwfButton, TransitionsGatherIntoTheConditionField) {
 TEST(SwfButton, ActionOffsetAndConditionSizes) {
   const Bytes record = hexBytes("0F 05 00 01 00") +
                        bytesOf([](SwfStream& s) { writeMatrix(s, SwfMatrix()); }) +
-                       bytesOf([](SwfStream& s) { writeColorTransform(s, SwfColorTransform()); });
+                       bytesOf([](SwfStream& s) { writeColourTransform(s, SwfColourTransform()); });
   ASSERT_EQ(record.size(), 19u);
   SwfButtonCondition release;
   release.addTransition(SwfButtonTransition::OverDownToOverUp);
@@ -75,7 +75,7 @@ TEST(SwfButton, ActionOffsetAndConditionSizes) {
   over.addAction(SwfActionPlay{});
 
   SwfButton one(1);
-  one.addButtonRecord({true, true, true, true, 5, 1, SwfMatrix(), SwfColorTransform()});
+  one.addButtonRecord({true, true, true, true, 5, 1, SwfMatrix(), SwfColourTransform()});
   one.addCondition(release);
   // Offset = record + end byte + its own 2 bytes; the only condition has size 0.
   const Bytes oneBody = hexBytes("01 00 00 16 00") + record + hexBytes("00") +
@@ -83,7 +83,7 @@ TEST(SwfButton, ActionOffsetAndConditionSizes) {
   EXPECT_EQ(bodyOf(one), oneBody);
 
   SwfButton two(2);
-  two.addButtonRecord({true, true, true, true, 5, 1, SwfMatrix(), SwfColorTransform()});
+  two.addButtonRecord({true, true, true, true, 5, 1, SwfMatrix(), SwfColourTransform()});
   two.addCondition(release);
   two.addCondition(over);
   const Bytes twoBody = hexBytes("02 00 00 16 00") + record + hexBytes("00") +

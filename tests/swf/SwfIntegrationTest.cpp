@@ -50,7 +50,7 @@ std::unique_ptr<SwfShape> bitmapSquare(SwfCharacterIds& ids, std::uint16_t bitma
 std::unique_ptr<SwfShape> rectangleShape(SwfCharacterIds& ids, const SwfFillStyle& fill, bool withLine) {
   auto shape = std::make_unique<SwfShape>(ids.take(), SwfRect(-1000, -500, 1000, 500));
   shape->addFillStyle(fill);
-  const int line = withLine ? shape->addLineStyle(40, SwfColor(0, 0, 0)) : 0;
+  const int line = withLine ? shape->addLineStyle(40, SwfColour(0, 0, 0)) : 0;
   shape->closeStyles();
   ShapePen pen;
   pen.penStartFill(*shape, -1000, 500, line);
@@ -64,7 +64,7 @@ std::unique_ptr<SwfShape> rectangleShape(SwfCharacterIds& ids, const SwfFillStyl
 
 SwfGradientFill gradient(bool isLinear) {
   return {isLinear, SwfMatrix(true, 4000, 2000, true, 0, 0, 0, 0),
-          {{0, SwfColor(255, 0, 0)}, {128, SwfColor(0, 255, 0, 128)}, {255, SwfColor(0, 0, 255)}}};
+          {{0, SwfColour(255, 0, 0)}, {128, SwfColour(0, 255, 0, 128)}, {255, SwfColour(0, 0, 255)}}};
 }
 
 // 40 x 40 pixels: the left half white (made transparent), the right half in
@@ -131,9 +131,9 @@ TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
   SwfMovie movie;
   SwfCharacterIds& ids = movie.characterIds();
   movie.addTag(std::make_unique<SwfProtect>());
-  movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColor(0, 0, 128)));
+  movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColour(0, 0, 128)));
 
-  const SwfFillStyle fills[] = {SwfSolidFill{SwfColor(200, 100, 50)}, gradient(true), gradient(false)};
+  const SwfFillStyle fills[] = {SwfSolidFill{SwfColour(200, 100, 50)}, gradient(true), gradient(false)};
   std::uint16_t depth = 1;
   for (const SwfFillStyle& fill : fills) {
     const auto id = addCharacter(movie, rectangleShape(ids, fill, depth == 1));
@@ -153,9 +153,9 @@ TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
   auto sound = readWavFile(ids, makeClickWav(dir), 2);
   ASSERT_TRUE(sound && *sound);
   const auto soundId = addCharacter(movie, std::move(*sound));
-  const auto face = addCharacter(movie, rectangleShape(ids, SwfSolidFill{SwfColor(255, 255, 0)}, false));
+  const auto face = addCharacter(movie, rectangleShape(ids, SwfSolidFill{SwfColour(255, 255, 0)}, false));
   auto button = std::make_unique<SwfButton>(ids.take());
-  button->addButtonRecord({true, true, true, true, face, 1, SwfMatrix(), SwfColorTransform()});
+  button->addButtonRecord({true, true, true, true, face, 1, SwfMatrix(), SwfColourTransform()});
   SwfButtonCondition release;
   release.addTransition(SwfButtonTransition::OverDownToOverUp);
   for (const SwfAction& action : std::initializer_list<SwfAction>{
@@ -176,7 +176,7 @@ TEST(SwfIntegration, EveryTagKindParsesWithTheFieldsWritten) {
   place(movie, 6, buttonId, 240, 140);
   movie.addTag(std::make_unique<SwfShowFrame>());
 
-  SwfColorTransform halfOpaque;
+  SwfColourTransform halfOpaque;
   halfOpaque.multAlpha = 128;
   movie.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::modify(1, at(60, 90), halfOpaque)));
   movie.addTag(std::make_unique<SwfPlaceObject2>(SwfPlaceObject2::mask(2, at(160, 40), {})));

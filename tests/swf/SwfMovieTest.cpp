@@ -32,7 +32,7 @@ TEST(SwfFrameTags, Bodies) {
   EXPECT_EQ(bytesOf([](SwfStream& s) { SwfShowFrame().write(s); }), hexBytes("40 00"));
   EXPECT_EQ(bytesOf([](SwfStream& s) { SwfProtect().write(s); }), hexBytes("00 06"));
   // RGB even when the colour was made with alpha.
-  EXPECT_EQ(bytesOf([](SwfStream& s) { SwfSetBackgroundColor(SwfColor(1, 2, 3, 4)).write(s); }),
+  EXPECT_EQ(bytesOf([](SwfStream& s) { SwfSetBackgroundColor(SwfColour(1, 2, 3, 4)).write(s); }),
             hexBytes("43 02 01 02 03"));
   EXPECT_EQ(bytesOf([](SwfStream& s) { SwfRemoveObject2(0x0102).write(s); }),
             hexBytes("02 07 02 01"));
@@ -51,7 +51,7 @@ TEST(SwfDisplayList, PlaceObject2Bodies) {
   const Bytes cxform = bitBytes("0 1 1010" + binary(256, 10) + binary(256, 10) + binary(256, 10) +
                                 binary(256, 10));
   const SwfMatrix identity;
-  const SwfColorTransform unchanged;
+  const SwfColourTransform unchanged;
   struct Case {
     SwfPlaceObject2 tag;
     Bytes body;
@@ -85,7 +85,7 @@ TEST(SwfMovie, EmptyMovieIsHeaderAndEnd) {
 
 TEST(SwfMovie, CountsFramesAndWritesTagsInOrder) {
   SwfMovie movie;
-  movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColor(255, 255, 255)));
+  movie.addTag(std::make_unique<SwfSetBackgroundColor>(SwfColour(255, 255, 255)));
   movie.addTag(std::make_unique<SwfRemoveObject2>(1));
   EXPECT_EQ(movie.frameCount(), 0);
   movie.addTag(std::make_unique<SwfShowFrame>());
@@ -122,7 +122,7 @@ TEST(SwfMovie, MoreCharactersThanIdsIsAnErrorNotAWrap) {
   test::TempDir dir;
   SwfMovie movie;
   SwfCharacterIds& ids = movie.characterIds();
-  for (std::uint32_t i = 1; i < SwfCharacterIds::kMaxCount; ++i) ids.take();
+  for (std::uint32_t i = 1; i < SwfCharacterIds::maxCount; ++i) ids.take();
   EXPECT_EQ(ids.take(), 65535);
   EXPECT_FALSE(movie.overfull());
   // A file that cannot be written leaves nothing behind.

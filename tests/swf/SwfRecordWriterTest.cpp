@@ -26,10 +26,10 @@ TEST(BitCount, Widths) {
 }
 
 TEST(SwfRecordWriter, Colours) {
-  EXPECT_EQ(bytesOf([](SwfStream& s) { writeColor(s, SwfColor(1, 2, 3)); }), hexBytes("01 02 03"));
-  EXPECT_EQ(bytesOf([](SwfStream& s) { writeColor(s, SwfColor(1, 2, 3, 4)); }),
+  EXPECT_EQ(bytesOf([](SwfStream& s) { writeColour(s, SwfColour(1, 2, 3)); }), hexBytes("01 02 03"));
+  EXPECT_EQ(bytesOf([](SwfStream& s) { writeColour(s, SwfColour(1, 2, 3, 4)); }),
             hexBytes("01 02 03 04"));
-  EXPECT_EQ(bytesOf([](SwfStream& s) { writeRgba(s, SwfColor(1, 2, 3)); }),
+  EXPECT_EQ(bytesOf([](SwfStream& s) { writeRgba(s, SwfColour(1, 2, 3)); }),
             hexBytes("01 02 03 FF"));
 }
 
@@ -72,26 +72,26 @@ TEST(SwfRecordWriter, Matrices) {
     EXPECT_EQ(bytesOf([&](SwfStream& s) { writeMatrix(s, c.matrix); }), bitBytes(c.bits)) << c.bits;
 }
 
-TEST(SwfRecordWriter, ColorTransforms) {
+TEST(SwfRecordWriter, ColourTransforms) {
   struct Case {
-    SwfColorTransform transform;
+    SwfColourTransform transform;
     std::string bits;
   };
   const std::string full = binary(256, 10);
   const Case cases[] = {
       // Unchanged colours: multiply terms 256 need 10 bits.
-      {SwfColorTransform(), "0 1 1010" + full + full + full + full},
-      {SwfColorTransform(true, false, 0, 0, 0, 0, 256, 256, 256, 127),
+      {SwfColourTransform(), "0 1 1010" + full + full + full + full},
+      {SwfColourTransform(true, false, 0, 0, 0, 0, 256, 256, 256, 127),
        "0 1 1010" + full + full + full + binary(127, 10)},
       // The width covers the add terms even when they are not written.
-      {SwfColorTransform(true, false, 0, 0, -1000, 0, 1, 1, 1, 1),
+      {SwfColourTransform(true, false, 0, 0, -1000, 0, 1, 1, 1, 1),
        "0 1 1011" + binary(1, 11) + binary(1, 11) + binary(1, 11) + binary(1, 11)},
-      {SwfColorTransform(true, true, 1, 2, 3, 4, 5, 6, 7, 8),
+      {SwfColourTransform(true, true, 1, 2, 3, 4, 5, 6, 7, 8),
        "1 1 0101" + binary(5, 5) + binary(6, 5) + binary(7, 5) + binary(8, 5) + binary(1, 5) +
            binary(2, 5) + binary(3, 5) + binary(4, 5)},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(bytesOf([&](SwfStream& s) { writeColorTransform(s, c.transform); }), bitBytes(c.bits))
+    EXPECT_EQ(bytesOf([&](SwfStream& s) { writeColourTransform(s, c.transform); }), bitBytes(c.bits))
         << c.bits;
 }
 

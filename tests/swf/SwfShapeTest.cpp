@@ -68,8 +68,8 @@ TEST(SwfShapeWriter, FillAndLineStyles) {
     s.writeBits(0, 2);
   });
   const Case cases[] = {
-      {SwfSolidFill{SwfColor(1, 2, 3)}, hexBytes("00 01 02 03 FF")},
-      {SwfGradientFill{true, SwfMatrix(), {{0, SwfColor(1, 2, 3)}, {255, SwfColor(4, 5, 6, 7)}}},
+      {SwfSolidFill{SwfColour(1, 2, 3)}, hexBytes("00 01 02 03 FF")},
+      {SwfGradientFill{true, SwfMatrix(), {{0, SwfColour(1, 2, 3)}, {255, SwfColour(4, 5, 6, 7)}}},
        hexBytes("10") + identity + hexBytes("02 00 01 02 03 FF FF 04 05 06 07")},
       {SwfGradientFill{false, SwfMatrix(), {}}, hexBytes("12") + identity + hexBytes("00")},
       {SwfBitmapFill{true, 0x0102, SwfMatrix()}, hexBytes("40 02 01") + identity},
@@ -77,12 +77,12 @@ TEST(SwfShapeWriter, FillAndLineStyles) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(bytesOf([&](SwfStream& s) { writeFillStyle(s, c.style); }), c.bytes);
-  EXPECT_EQ(bytesOf([](SwfStream& s) { writeLineStyle(s, {20, SwfColor(9, 8, 7)}); }),
+  EXPECT_EQ(bytesOf([](SwfStream& s) { writeLineStyle(s, {20, SwfColour(9, 8, 7)}); }),
             hexBytes("14 00 09 08 07 FF"));
 }
 
 TEST(SwfShapeWriter, StyleArraysOf255OrMoreHaveAnExtendedCount) {
-  const std::vector<SwfFillStyle> fills(300, SwfSolidFill{SwfColor(0, 0, 0, 0)});
+  const std::vector<SwfFillStyle> fills(300, SwfSolidFill{SwfColour(0, 0, 0, 0)});
   const Bytes bytes = bytesOf([&](SwfStream& s) { writeShapeWithStyle(s, fills, {}, {}); });
   ASSERT_EQ(bytes.size(), 3 + 300 * 5 + 1 + 1u);
   EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 3), hexBytes("FF 2C 01"));
@@ -93,11 +93,11 @@ TEST(SwfShapeWriter, StyleArraysOf255OrMoreHaveAnExtendedCount) {
 TEST(SwfShape, DefineShape3Body) {
   SwfShape shape(1, SwfRect(0, 0, 0, 0));
   EXPECT_EQ(shape.characterId(), 1);
-  EXPECT_EQ(shape.addSolidFill(SwfColor(255, 0, 0)), 1);
-  EXPECT_EQ(shape.addLineStyle(20, SwfColor(0, 0, 255)), 1);
-  EXPECT_EQ(shape.addSolidFill(SwfColor(0, 255, 0)), 2);
+  EXPECT_EQ(shape.addSolidFill(SwfColour(255, 0, 0)), 1);
+  EXPECT_EQ(shape.addLineStyle(20, SwfColour(0, 0, 255)), 1);
+  EXPECT_EQ(shape.addSolidFill(SwfColour(0, 255, 0)), 2);
   shape.closeStyles();
-  EXPECT_EQ(shape.addSolidFill(SwfColor(1, 1, 1)), 0);
+  EXPECT_EQ(shape.addSolidFill(SwfColour(1, 1, 1)), 0);
   ShapePen pen;
   pen.penStartFill(shape, 0, 0, 1);
   pen.penLineTo(shape, 10, 0);
@@ -112,7 +112,7 @@ TEST(SwfShape, DefineShape3Body) {
 
 TEST(ShapePen, NegatesYAndAddsTheOrigin) {
   SwfShape shape(1, SwfRect{});
-  shape.addSolidFill(SwfColor(0, 0, 0));
+  shape.addSolidFill(SwfColour(0, 0, 0));
   shape.closeStyles();
   ShapePen pen;
   pen.penSetOrigin(100, 50);

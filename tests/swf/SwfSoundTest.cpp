@@ -21,14 +21,14 @@ using test::Bytes;
 
 // ---- An independent SWF ADPCM decoder -------------------------------------
 
-const int kSteps[89] = {
+const int steps[89] = {
     7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23, 25, 28, 31, 34, 37, 41, 45, 50, 55, 60, 66, 73, 80,
     88, 97, 107, 118, 130, 143, 157, 173, 190, 209, 230, 253, 279, 307, 337, 371, 408, 449, 494, 544,
     598, 658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552, 1707, 1878, 2066, 2272, 2499, 2749,
     3024, 3327, 3660, 4026, 4428, 4871, 5358, 5894, 6484, 7132, 7845, 8630, 9493, 10442, 11487, 12635,
     13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 
-const std::vector<int> kIndexChanges[4] = {
+const std::vector<int> indexChanges[4] = {
     {-1, 2}, {-1, -1, 2, 4}, {-1, -1, -1, -1, 2, 4, 6, 8},
     {-1, -1, -1, -1, -1, -1, -1, -1, 1, 2, 4, 6, 8, 10, 13, 16}};
 
@@ -56,7 +56,7 @@ std::vector<int> decodeAdpcm(const std::vector<std::uint8_t>& data, int channels
                              std::size_t* bitsUsed) {
   BitReader in(data);
   const int bits = in.read(2) + 2;
-  const auto& changes = kIndexChanges[bits - 2];
+  const auto& changes = indexChanges[bits - 2];
   const int signBit = 1 << (bits - 1);
   std::vector<int> out;
   int predictor[2] = {0, 0};
@@ -68,7 +68,7 @@ std::vector<int> decodeAdpcm(const std::vector<std::uint8_t>& data, int channels
         index[c] = in.read(6);
       } else {
         const int code = in.read(bits);
-        int step = kSteps[index[c]];
+        int step = steps[index[c]];
         int difference = 0;
         for (int mask = signBit >> 1; mask; mask >>= 1) {
           if (code & mask) difference += step;

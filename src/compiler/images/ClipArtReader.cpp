@@ -83,15 +83,15 @@ class ClipArtDrawer {
         colours.fillOpacity = value;
         const int alpha = std::clamp(alphaOfOpacity(std::clamp(value, 0, 100)), 0, 255);
         const bool white = object_.clipArtSetting != 0;
-        const SwfColor colour = white ? SwfColor(255, 255, 255, alpha)
-                                      : SwfColor(channel(colours.fillRed), channel(colours.fillGreen),
+        const SwfColour colour = white ? SwfColour(255, 255, 255, alpha)
+                                      : SwfColour(channel(colours.fillRed), channel(colours.fillGreen),
                                                  channel(colours.fillBlue), alpha);
         if (const int index = shape_.addSolidFill(colour)) styles_.fillIndex = index;
         return true;
       }
       case ClipArtTag::lineOpacity:
         colours.outlineOpacity = value;
-        lineColour_ = SwfColor(channel(colours.outlineRed), channel(colours.outlineGreen),
+        lineColour_ = SwfColour(channel(colours.outlineRed), channel(colours.outlineGreen),
                                channel(colours.outlineBlue),
                                alphaOfOpacity(std::clamp(value, 0, 100)));
         return true;
@@ -157,7 +157,7 @@ class ClipArtDrawer {
   ClipArtStyleState& styles_;
   SlotFields fields_;
   ShapePen pen_;  // each clip art starts with the pen and its origin at (0, 0)
-  SwfColor lineColour_{0, 0, 0, 255};
+  SwfColour lineColour_{0, 0, 0, 255};
 };
 
 }  // namespace

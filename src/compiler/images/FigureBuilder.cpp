@@ -12,8 +12,8 @@ namespace vimbel {
 
 namespace {
 
-SwfColor rgba(const RgbaPercent& colour) {
-  return SwfColor(colour.red, colour.green, colour.blue, alphaOfOpacity(colour.opacity));
+SwfColour rgba(const RgbaPercent& colour) {
+  return SwfColour(colour.red, colour.green, colour.blue, alphaOfOpacity(colour.opacity));
 }
 
 Outline outlineOf(FigureKind kind, const FigureRequest& request) {
@@ -44,7 +44,7 @@ SwfGradientFill gradientFill(FigureKind kind, const FigureRequest& request) {
           : radialGradientMatrix(request.width, request.height, request.gradientCentreX,
                                  request.gradientCentreY));
   for (const GradientStop& stop : gradientStops(request.gradientSlots)) {
-    fill.gradient.push_back({stop.ratio, SwfColor(stop.red, stop.green, stop.blue, stop.alpha)});
+    fill.gradient.push_back({stop.ratio, SwfColour(stop.red, stop.green, stop.blue, stop.alpha)});
   }
   return fill;
 }

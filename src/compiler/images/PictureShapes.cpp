@@ -13,8 +13,8 @@ namespace {
 
 constexpr int scaleTwenty = 0x140000;  // 20.0 in 16.16: one picture pixel per screen pixel
 
-SwfColor rgba(const RgbaPercent& colour) {
-  return SwfColor(colour.red, colour.green, colour.blue, alphaOfOpacity(colour.opacity));
+SwfColour rgba(const RgbaPercent& colour) {
+  return SwfColour(colour.red, colour.green, colour.blue, alphaOfOpacity(colour.opacity));
 }
 
 int addShape(SwfMovie& swf, std::unique_ptr<SwfShape> shape) {
@@ -106,8 +106,8 @@ std::unique_ptr<SwfShape> pictureRectangleShape(SwfCharacterIds& ids, const Adde
 
 std::unique_ptr<SwfShape> substituteSquareShape(SwfCharacterIds& ids, int movieWidth, int movieHeight) {
   auto shape = std::make_unique<SwfShape>(ids.take(), frameBounds(movieWidth, movieHeight));
-  const int fill = shape->addSolidFill(SwfColor(0, 0, 0, 255));
-  const int line = shape->addLineStyle(0, SwfColor(0, 0, 0, 0));
+  const int fill = shape->addSolidFill(SwfColour(0, 0, 0, 255));
+  const int line = shape->addLineStyle(0, SwfColour(0, 0, 0, 0));
   shape->closeStyles();
   drawOutline(*shape, substituteSquareOutline(), fill, line);
   return shape;

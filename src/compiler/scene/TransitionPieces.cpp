@@ -139,11 +139,11 @@ void drawIris(CompileContext& context, SceneEntry& entry, int t, bool first) {
   const auto fixed16 = [](float term) { return truncToInt(term * 65536.0f); };
   const SwfMatrix matrix(true, fixed16(look.terms.scaleX), fixed16(look.terms.scaleY), true, 0, 0,
                          truncToInt(look.x * 20.0f), truncToInt(look.y * 20.0f));
-  const SwfColorTransform colour(true, false, 0, 0, 0, 0, 256, 256, 256, look.colour[3]);
+  const SwfColourTransform colour(true, false, 0, 0, 0, 0, 256, 256, 256, look.colour[3]);
   context.addTag(std::make_unique<SwfPlaceObject2>(
       SwfPlaceAction::Place, static_cast<std::uint16_t>(entry.firstPieceDepth),
       static_cast<std::uint16_t>(entry.firstPieceCharacterId), matrix, colour, std::nullopt,
-      std::nullopt, SwfPlaceObject2::kMaskAllAbove));
+      std::nullopt, SwfPlaceObject2::maskAllAbove));
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ float letterOffsetOf(const InkBounds& ink, const OutlineMetrics& font, int horiz
 
 // A shape bounded by the movie frame mirrored around the text origin, with
 // the fill (index 1) and, when it is at least one font unit wide, the line.
-std::unique_ptr<SwfShape> startShape(SwfCharacterIds& ids, const TextShapeRequest& request, double scale, const SwfColor& fillColour,
-                                     const SwfColor& lineColour, int lineWidthTwips, TextMetrics& metrics) {
+std::unique_ptr<SwfShape> startShape(SwfCharacterIds& ids, const TextShapeRequest& request, double scale, const SwfColour& fillColour,
+                                     const SwfColour& lineColour, int lineWidthTwips, TextMetrics& metrics) {
   const std::int32_t halfWidth = truncToInt(request.movieWidth * 20 / scale);
   const std::int32_t halfHeight = truncToInt(request.movieHeight * 20 / scale);
   auto shape = std::make_unique<SwfShape>(ids.take(), SwfRect(-halfWidth, -halfHeight, halfWidth, halfHeight));
@@ -103,8 +103,8 @@ int mulDiv(int a, int b, int c) {
 }
 
 std::unique_ptr<SwfShape> renderTextOutline(SwfCharacterIds& ids, const TextShapeRequest& request,
-                                            const SwfColor& fillColour,
-                                            const SwfColor& lineColour, int lineWidthTwips,
+                                            const SwfColour& fillColour,
+                                            const SwfColour& lineColour, int lineWidthTwips,
                                             TextMetrics& metrics, FontCache& fonts, Ui& ui) {
   const OutlineFont* font =
       fonts.font({request.fontName, request.bold, request.italic, request.underline, request.charSet});

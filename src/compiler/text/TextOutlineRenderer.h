@@ -18,8 +18,8 @@ namespace vimbel {
 // widths cannot all be read it says "Glyph Error" and goes on with whatever
 // widths `metrics` holds.
 std::unique_ptr<SwfShape> renderTextOutline(SwfCharacterIds& ids, const TextShapeRequest& request,
-                                            const SwfColor& fillColour,
-                                            const SwfColor& lineColour, int lineWidthTwips,
+                                            const SwfColour& fillColour,
+                                            const SwfColour& lineColour, int lineWidthTwips,
                                             TextMetrics& metrics, FontCache& fonts, Ui& ui);
 
 // Windows' MulDiv: a × b / c rounded to the nearest integer.

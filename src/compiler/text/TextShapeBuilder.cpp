@@ -7,8 +7,8 @@
 namespace vimbel {
 namespace {
 
-SwfColor withAlpha(const PercentColour& colour) {
-  return SwfColor(colour.red, colour.green, colour.blue, colour.opacity * 255 / 100);
+SwfColour withAlpha(const PercentColour& colour) {
+  return SwfColour(colour.red, colour.green, colour.blue, colour.opacity * 255 / 100);
 }
 
 }  // namespace
@@ -18,8 +18,8 @@ SwfShape* buildTextShape(const TextShapeRequest& request, TextMetrics& metrics, 
   TextShapeRequest sized = request;
   sized.pointSize = std::max(request.pointSize, 1);
   const bool outlined = request.outlineWidth >= 1;
-  const SwfColor fill = withAlpha(request.fill);
-  const SwfColor line = outlined ? withAlpha(request.outline) : fill;
+  const SwfColour fill = withAlpha(request.fill);
+  const SwfColour line = outlined ? withAlpha(request.outline) : fill;
   const int lineWidthTwips = outlined ? request.outlineWidth * 20 : 0;
 
   auto shape = renderTextOutline(movie.characterIds(), sized, fill, line, lineWidthTwips, metrics, fonts, ui);

@@ -16,7 +16,7 @@ namespace {
 // What stood at one depth on each frame.
 struct DepthHistory {
   std::map<int, SwfMatrix> matrixAt;  // frame -> matrix placed or moved that frame
-  std::map<int, SwfColorTransform> colourAt;
+  std::map<int, SwfColourTransform> colourAt;
 };
 
 // A four-letter text sliding from (20, 100) to (220, 100) in two seconds at
@@ -86,7 +86,7 @@ class CloneEffectTest : public ::testing::Test {
       const auto* place = dynamic_cast<const SwfPlaceObject2*>(tag.get());
       if (place == nullptr) continue;
       if (place->matrix) result[place->depth].matrixAt[frame] = *place->matrix;
-      if (place->colorTransform) result[place->depth].colourAt[frame] = *place->colorTransform;
+      if (place->colourTransform) result[place->depth].colourAt[frame] = *place->colourTransform;
     }
     return result;
   }

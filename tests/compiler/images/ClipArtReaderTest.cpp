@@ -26,10 +26,10 @@ TEST(ClipArtReader, DrawsTheDiamondAndStoresItsValuesInTheObject) {
   EXPECT_EQ(object.looks[0].colours.fillGreen, 128);
   EXPECT_EQ(object.looks[0].colours.outlineWidth, 2);
   ASSERT_EQ(shape->fillStyles().size(), 1u);
-  EXPECT_EQ(std::get<SwfSolidFill>(shape->fillStyles()[0]).colour, SwfColor(255, 128, 0, 255));
+  EXPECT_EQ(std::get<SwfSolidFill>(shape->fillStyles()[0]).colour, SwfColour(255, 128, 0, 255));
   ASSERT_EQ(shape->lineStyles().size(), 1u);
   EXPECT_EQ(shape->lineStyles()[0].width, 40);
-  EXPECT_EQ(shape->lineStyles()[0].colour, SwfColor(0, 0, 128, 255));
+  EXPECT_EQ(shape->lineStyles()[0].colour, SwfColour(0, 0, 128, 255));
   EXPECT_EQ(styles.fillIndex, 1);
   EXPECT_EQ(styles.lineIndex, 1);
   const auto& records = shape->records();
@@ -52,7 +52,7 @@ TEST(ClipArtReader, ButtonSlotsAndTheWhiteFill) {
   ASSERT_TRUE(shape);
   EXPECT_EQ(object.looks[2].faceColours.fillRed, 255);
   EXPECT_EQ(object.looks[0].colours.fillRed, 0);
-  EXPECT_EQ(std::get<SwfSolidFill>(shape->fillStyles()[0]).colour, SwfColor(255, 255, 255, 255));
+  EXPECT_EQ(std::get<SwfSolidFill>(shape->fillStyles()[0]).colour, SwfColour(255, 255, 255, 255));
 }
 
 TEST(ClipArtReader, UnfinishedDrawingIsStillEndedAndMissingFilesGiveNothing) {

@@ -34,10 +34,10 @@ TEST_F(FigureBuilderTest, SolidFigureKeepsAnInvisibleLineWhenItHasNoOutline) {
   const auto shape = buildRectangle(r, target);
   EXPECT_EQ(shape->bounds(), SwfRect(-3200, -2400, 3200, 2400));
   ASSERT_EQ(shape->fillStyles().size(), 1u);
-  EXPECT_EQ(std::get<SwfSolidFill>(shape->fillStyles()[0]).colour, SwfColor(10, 20, 30, 127));
+  EXPECT_EQ(std::get<SwfSolidFill>(shape->fillStyles()[0]).colour, SwfColour(10, 20, 30, 127));
   ASSERT_EQ(shape->lineStyles().size(), 1u);
   EXPECT_EQ(shape->lineStyles()[0].width, 0);
-  EXPECT_EQ(shape->lineStyles()[0].colour, SwfColor(10, 20, 30, 0));
+  EXPECT_EQ(shape->lineStyles()[0].colour, SwfColour(10, 20, 30, 0));
   ASSERT_EQ(shape->records().size(), 6u);
   const auto& start = std::get<SwfStyleChange>(shape->records()[0]);
   EXPECT_EQ(start.moveX, -1000);
@@ -49,7 +49,7 @@ TEST_F(FigureBuilderTest, SolidFigureKeepsAnInvisibleLineWhenItHasNoOutline) {
   r.lineWidth = 3;
   const auto outlined = buildEllipse(r, target);
   EXPECT_EQ(outlined->lineStyles()[0].width, 60);
-  EXPECT_EQ(outlined->lineStyles()[0].colour, SwfColor(200, 100, 0, 255));
+  EXPECT_EQ(outlined->lineStyles()[0].colour, SwfColour(200, 100, 0, 255));
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -78,9 +78,9 @@ TEST_F(FigureBuilderTest, UnreadablePictureGivesANoticeAndABlackFigure) {
   EXPECT_EQ(ui.texts("notice"), std::vector<std::string>{
                                     "Could not read the image file \"/nowhere/gone.jpg\".\n"
                                     "Substituted a solid black fill color."});
-  EXPECT_EQ(std::get<SwfSolidFill>(shape->fillStyles()[0]).colour, SwfColor(0, 0, 0, 255));
+  EXPECT_EQ(std::get<SwfSolidFill>(shape->fillStyles()[0]).colour, SwfColour(0, 0, 0, 255));
   EXPECT_EQ(shape->lineStyles()[0].width, 0);
-  EXPECT_EQ(shape->lineStyles()[0].colour, SwfColor(0, 0, 0, 0));
+  EXPECT_EQ(shape->lineStyles()[0].colour, SwfColour(0, 0, 0, 0));
   EXPECT_TRUE(swf.tags().empty());
 }
 

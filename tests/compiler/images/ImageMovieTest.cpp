@@ -21,10 +21,10 @@ constexpr Rgb grey{128, 128, 128};
 constexpr Rgb green{0, 160, 0};
 constexpr Rgb red{255, 0, 0};
 constexpr Rgb blue{0, 0, 255};
-const int kFigureKinds[] = {ObjectKind::ellipse,   ObjectKind::hexagon,   ObjectKind::octagon,
+const int figureKinds[] = {ObjectKind::ellipse,   ObjectKind::hexagon,   ObjectKind::octagon,
                             ObjectKind::pentagon,  ObjectKind::rectangle, ObjectKind::roundedRectangle,
                             ObjectKind::triangle};
-enum FillRow { kSolidRow, kLinearRow, kRadialRow, kPictureRow, kExtrasRow };
+enum FillRow { solidRow, linearRow, radialRow, pictureRow, extrasRow };
 
 int centreX(int column) { return column * cell + cell / 2; }
 int centreY(int row) { return row * cell + cell / 2; }
@@ -63,31 +63,31 @@ class ImageMovieTest : public ::testing::Test {
 
 TEST_F(ImageMovieTest, FiguresPicturesAndClipArtShowWhereAndHowTheyShould) {
   for (int column = 0; column < 7; ++column) {
-    const int kind = kFigureKinds[column];
-    figure(kind, kSolidRow, column);
-    setRedToBlue(figure(kind, kLinearRow, column)->looks[0], 3);
-    setRedToBlue(figure(kind, kRadialRow, column)->looks[0], 4);
-    ObjectRecord* picture = figure(kind, kPictureRow, column);
+    const int kind = figureKinds[column];
+    figure(kind, solidRow, column);
+    setRedToBlue(figure(kind, linearRow, column)->looks[0], 3);
+    setRedToBlue(figure(kind, radialRow, column)->looks[0], 4);
+    ObjectRecord* picture = figure(kind, pictureRow, column);
     picture->looks[0].fillKind = FillKind::picture;
     picture->looks[0].imageFile = test::imageFixture("halves.jpg");
     picture->imageType = PictureType::jpeg;
   }
   // Two picture objects of one picture share a bitmap and a shape.
   for (int column : {0, 1}) {
-    ObjectRecord* picture = figure(ObjectKind::picture, kExtrasRow, column);
+    ObjectRecord* picture = figure(ObjectKind::picture, extrasRow, column);
     picture->looks[0].imageFile = test::imageFixture("halves.gif");
     picture->imageType = PictureType::gif;
     picture->looks[0].imageSetting2 = 1;
   }
-  ObjectRecord* clipArt = figure(ObjectKind::picture, kExtrasRow, 2);
+  ObjectRecord* clipArt = figure(ObjectKind::picture, extrasRow, 2);
   clipArt->looks[0].imageFile = test::clipArtFixture();
   clipArt->imageType = PictureType::clipArt;
-  ObjectRecord* tiled = figure(ObjectKind::rectangle, kExtrasRow, 3);
+  ObjectRecord* tiled = figure(ObjectKind::rectangle, extrasRow, 3);
   tiled->looks[0].fillKind = FillKind::picture;
   tiled->looks[0].imageSetting1 = 1;
   tiled->looks[0].imageFile = test::imageFixture("halves.gif");
   tiled->imageType = PictureType::gif;
-  ObjectRecord* missing = figure(ObjectKind::ellipse, kExtrasRow, 4);
+  ObjectRecord* missing = figure(ObjectKind::ellipse, extrasRow, 4);
   missing->looks[0].fillKind = FillKind::picture;
   missing->looks[0].imageFile = "/nowhere/gone.jpg";
   missing->imageType = PictureType::jpeg;
@@ -114,31 +114,31 @@ TEST_F(ImageMovieTest, FiguresPicturesAndClipArtShowWhereAndHowTheyShould) {
   for (int column = 0; column < 7; ++column) {
     SCOPED_TRACE(column);
     const int x = centreX(column);
-    EXPECT_TRUE(test::near(frame.at(x, centreY(kSolidRow)), green)) << frame.at(x, centreY(kSolidRow))[1];
-    EXPECT_TRUE(test::near(frame.at(x - 38, centreY(kSolidRow) - 38), grey));
-    const Rgb left = frame.at(x - 15, centreY(kLinearRow) + 5);
-    const Rgb right = frame.at(x + 15, centreY(kLinearRow) + 5);
+    EXPECT_TRUE(test::near(frame.at(x, centreY(solidRow)), green)) << frame.at(x, centreY(solidRow))[1];
+    EXPECT_TRUE(test::near(frame.at(x - 38, centreY(solidRow) - 38), grey));
+    const Rgb left = frame.at(x - 15, centreY(linearRow) + 5);
+    const Rgb right = frame.at(x + 15, centreY(linearRow) + 5);
     EXPECT_GT(left[0], left[2]);
     EXPECT_GT(right[2], right[0]);
-    const Rgb middle = frame.at(x, centreY(kRadialRow));
+    const Rgb middle = frame.at(x, centreY(radialRow));
     EXPECT_GT(middle[0], 200);
-    EXPECT_TRUE(test::near(frame.at(x - 15, centreY(kPictureRow)), red, 40));
-    EXPECT_TRUE(test::near(frame.at(x + 15, centreY(kPictureRow)), blue, 40));
+    EXPECT_TRUE(test::near(frame.at(x - 15, centreY(pictureRow)), red, 40));
+    EXPECT_TRUE(test::near(frame.at(x + 15, centreY(pictureRow)), blue, 40));
   }
   // The ellipse leaves its box's corners empty; the triangle points up, its
   // base 10 pixels below its centre.
-  EXPECT_TRUE(test::near(frame.at(centreX(0) - 28, centreY(kSolidRow) - 18), grey));
-  EXPECT_TRUE(test::near(frame.at(centreX(6), centreY(kSolidRow) + 15), grey));
-  EXPECT_TRUE(test::near(frame.at(centreX(6), centreY(kSolidRow) - 15), green));
+  EXPECT_TRUE(test::near(frame.at(centreX(0) - 28, centreY(solidRow) - 18), grey));
+  EXPECT_TRUE(test::near(frame.at(centreX(6), centreY(solidRow) + 15), grey));
+  EXPECT_TRUE(test::near(frame.at(centreX(6), centreY(solidRow) - 15), green));
   // The picture rectangle shows the picture at its own size, 40 x 20.
   for (int column : {0, 1}) {
-    EXPECT_TRUE(test::near(frame.at(centreX(column) - 10, centreY(kExtrasRow) - 3), red, 20));
-    EXPECT_TRUE(test::near(frame.at(centreX(column) + 10, centreY(kExtrasRow) - 3), blue, 20));
-    EXPECT_TRUE(test::near(frame.at(centreX(column), centreY(kExtrasRow) - 15), grey));
+    EXPECT_TRUE(test::near(frame.at(centreX(column) - 10, centreY(extrasRow) - 3), red, 20));
+    EXPECT_TRUE(test::near(frame.at(centreX(column) + 10, centreY(extrasRow) - 3), blue, 20));
+    EXPECT_TRUE(test::near(frame.at(centreX(column), centreY(extrasRow) - 15), grey));
   }
-  EXPECT_TRUE(test::near(frame.at(centreX(2), centreY(kExtrasRow)), Rgb{255, 128, 0}));
-  EXPECT_TRUE(test::near(frame.at(centreX(2) - 25, centreY(kExtrasRow) - 25), grey));
-  EXPECT_TRUE(test::near(frame.at(centreX(4), centreY(kExtrasRow)), Rgb{0, 0, 0}));
+  EXPECT_TRUE(test::near(frame.at(centreX(2), centreY(extrasRow)), Rgb{255, 128, 0}));
+  EXPECT_TRUE(test::near(frame.at(centreX(2) - 25, centreY(extrasRow) - 25), grey));
+  EXPECT_TRUE(test::near(frame.at(centreX(4), centreY(extrasRow)), Rgb{0, 0, 0}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace vimbel {
 namespace {
 
-const TransitionTiming kOneSecond{320, 240, 10, 1.0};
+const TransitionTiming oneSecond{320, 240, 10, 1.0};
 
 // Model times are single precision, and so is the frame arithmetic: 1.4f x 10
 // is 14 frames, not the 13 that double precision gives.
@@ -25,25 +25,25 @@ TEST(TransitionMotion, FramesAndHalfwayFrameInSinglePrecision) {
 
 TEST(TransitionMotion, CoverFromLeftSlidesInThirtyTwoPixelsAFrame) {
   for (int t = 0; t < 10; ++t) {
-    EXPECT_EQ(transitionOffsets(TransitionKind::cover, TransitionDirection::fromLeft, kOneSecond, t),
+    EXPECT_EQ(transitionOffsets(TransitionKind::cover, TransitionDirection::fromLeft, oneSecond, t),
               (FrameOffsets{-320 + 32 * t, 0, 0}));
   }
-  EXPECT_EQ(transitionOffsets(TransitionKind::cover, TransitionDirection::fromTop, kOneSecond, 3), (FrameOffsets{0, -168, 0}));
-  EXPECT_EQ(transitionOffsets(TransitionKind::push, TransitionDirection::fromBottom, kOneSecond, 3), (FrameOffsets{0, 168, 0}));
-  EXPECT_EQ(transitionOffsets(TransitionKind::cover, TransitionDirection::fromRight, kOneSecond, 3), (FrameOffsets{224, 0, 0}));
-  EXPECT_EQ(pushedSceneOffsets(TransitionDirection::fromRight, kOneSecond, 3), (FrameOffsets{-96, 0, 0}));
-  EXPECT_EQ(pushedSceneOffsets(TransitionDirection::fromTop, kOneSecond, 3), (FrameOffsets{0, 72, 0}));
+  EXPECT_EQ(transitionOffsets(TransitionKind::cover, TransitionDirection::fromTop, oneSecond, 3), (FrameOffsets{0, -168, 0}));
+  EXPECT_EQ(transitionOffsets(TransitionKind::push, TransitionDirection::fromBottom, oneSecond, 3), (FrameOffsets{0, 168, 0}));
+  EXPECT_EQ(transitionOffsets(TransitionKind::cover, TransitionDirection::fromRight, oneSecond, 3), (FrameOffsets{224, 0, 0}));
+  EXPECT_EQ(pushedSceneOffsets(TransitionDirection::fromRight, oneSecond, 3), (FrameOffsets{-96, 0, 0}));
+  EXPECT_EQ(pushedSceneOffsets(TransitionDirection::fromTop, oneSecond, 3), (FrameOffsets{0, 72, 0}));
 }
 
 TEST(TransitionMotion, FadeRisesTenPercentAFrame) {
   for (int t = 0; t < 10; ++t) {
-    EXPECT_EQ(transitionOffsets(TransitionKind::fade, TransitionDirection::fromLeft, kOneSecond, t),
+    EXPECT_EQ(transitionOffsets(TransitionKind::fade, TransitionDirection::fromLeft, oneSecond, t),
               (FrameOffsets{0, 0, -100 + 10 * t}));
   }
-  EXPECT_EQ(transitionOffsets(TransitionKind::coverFade, TransitionDirection::fromLeft, kOneSecond, 5),
+  EXPECT_EQ(transitionOffsets(TransitionKind::coverFade, TransitionDirection::fromLeft, oneSecond, 5),
             (FrameOffsets{-160, 0, -50}));
   for (int kind : {0, 1, 2, 3, 5, 8, 9, 11}) {
-    EXPECT_EQ(transitionOffsets(kind, TransitionDirection::fromLeft, kOneSecond, 4), FrameOffsets{}) << kind;
+    EXPECT_EQ(transitionOffsets(kind, TransitionDirection::fromLeft, oneSecond, 4), FrameOffsets{}) << kind;
   }
 }
 
@@ -56,18 +56,18 @@ TEST(TransitionMotion, ATransitionWithoutTimeCompletesInItsOneFrame) {
 TEST(TransitionMotion, SingleCurtainClosesUntilHalfwayThenOpens) {
   // Step 2H / 10 = 48 pixels; halfway frame 5: frames 1-4 close, 5-9 open.
   const auto y = [](int t) {
-    return curtainPlacements(TransitionDirection::fromTop, false, false, false, kOneSecond, t).at(0).y;
+    return curtainPlacements(TransitionDirection::fromTop, false, false, false, oneSecond, t).at(0).y;
   };
   EXPECT_DOUBLE_EQ(y(0), -120);
   EXPECT_DOUBLE_EQ(y(4), -120 + 4 * 48);
   EXPECT_DOUBLE_EQ(y(5), -120 + 3 * 48);
   EXPECT_DOUBLE_EQ(y(9), -120 - 1 * 48);
-  EXPECT_DOUBLE_EQ(curtainPlacements(TransitionDirection::fromRight, false, false, false, kOneSecond, 0).at(0).x, 480);
+  EXPECT_DOUBLE_EQ(curtainPlacements(TransitionDirection::fromRight, false, false, false, oneSecond, 0).at(0).x, 480);
 }
 
 TEST(TransitionMotion, FirstSceneCurtainOpensAtHalfSpeed) {
   const auto pieces = [](int t) {
-    return curtainPlacements(TransitionDirection::fromLeft, true, false, true, kOneSecond, t);
+    return curtainPlacements(TransitionDirection::fromLeft, true, false, true, oneSecond, t);
   };
   EXPECT_DOUBLE_EQ(pieces(0)[0].x, 80);
   EXPECT_DOUBLE_EQ(pieces(0)[1].x, 240);
@@ -90,19 +90,19 @@ TEST(TransitionMotion, DoubleCurtainHalvesMeetAlongTheirSplit) {
 
 TEST(TransitionMotion, IrisShrinksToTheHalfwayFrameThenGrows) {
   const double s = 320 / (1.0 * 5 * 10);
-  EXPECT_DOUBLE_EQ(irisScale(false, kOneSecond, 0), 100);
-  EXPECT_DOUBLE_EQ(irisScale(false, kOneSecond, 1), s * 4);
-  EXPECT_DOUBLE_EQ(irisScale(false, kOneSecond, 5), 0);
-  EXPECT_DOUBLE_EQ(irisScale(false, kOneSecond, 9), s * 4);
-  EXPECT_DOUBLE_EQ(irisScale(true, kOneSecond, 3), s * 3);
+  EXPECT_DOUBLE_EQ(irisScale(false, oneSecond, 0), 100);
+  EXPECT_DOUBLE_EQ(irisScale(false, oneSecond, 1), s * 4);
+  EXPECT_DOUBLE_EQ(irisScale(false, oneSecond, 5), 0);
+  EXPECT_DOUBLE_EQ(irisScale(false, oneSecond, 9), s * 4);
+  EXPECT_DOUBLE_EQ(irisScale(true, oneSecond, 3), s * 3);
 }
 
 TEST(TransitionMotion, PiecesCloseByTheHalfwayFrameAndOpenAfterIt) {
-  EXPECT_DOUBLE_EQ(pieceCoverage(false, kOneSecond, 0), 0.2);
-  EXPECT_DOUBLE_EQ(pieceCoverage(false, kOneSecond, 4), 1.0);
-  EXPECT_DOUBLE_EQ(pieceCoverage(false, kOneSecond, 5), 1.0);
-  EXPECT_DOUBLE_EQ(pieceCoverage(false, kOneSecond, 9), 0.2);
-  EXPECT_DOUBLE_EQ(pieceCoverage(true, kOneSecond, 9), 0.0);
+  EXPECT_DOUBLE_EQ(pieceCoverage(false, oneSecond, 0), 0.2);
+  EXPECT_DOUBLE_EQ(pieceCoverage(false, oneSecond, 4), 1.0);
+  EXPECT_DOUBLE_EQ(pieceCoverage(false, oneSecond, 5), 1.0);
+  EXPECT_DOUBLE_EQ(pieceCoverage(false, oneSecond, 9), 0.2);
+  EXPECT_DOUBLE_EQ(pieceCoverage(true, oneSecond, 9), 0.0);
 
   const PiecePlacement strip = stripPlacement(1, 4, true, 320, 240, 1.0);
   EXPECT_DOUBLE_EQ(strip.x, 80 + 40.5);

@@ -9,7 +9,7 @@ OutlinePoint at(double x, double y) { return {Fixed16::fromDouble(x), Fixed16::f
 
 SwfShape styledShape() {
   SwfShape shape(1, SwfRect(-100, -100, 100, 100));
-  shape.addSolidFill(SwfColor(255, 255, 255, 255));
+  shape.addSolidFill(SwfColour(255, 255, 255, 255));
   shape.closeStyles();
   return shape;
 }

@@ -121,7 +121,7 @@ TEST_F(TextShapeTest, AnOutlineNarrowerThanOnePixelDrawsNoLine) {
   const SwfShape* outlined = build(r);
   ASSERT_EQ(outlined->lineStyles().size(), 1u);
   EXPECT_EQ(outlined->lineStyles()[0].width, static_cast<int>(40 / metrics.scale));
-  EXPECT_EQ(outlined->lineStyles()[0].colour, SwfColor(255, 0, 0, 127));
+  EXPECT_EQ(outlined->lineStyles()[0].colour, SwfColour(255, 0, 0, 127));
   EXPECT_EQ(std::get<SwfStyleChange>(outlined->records()[0]).lineIndex, 1);
   EXPECT_EQ(outlined->fillStyles().size(), 1u);
 }
