@@ -115,7 +115,6 @@ bool timeEffect(CompileContext& context, const SceneEntry& scene, EffectRecord& 
         effect.endTime = static_cast<float>(effect.repeatCount) * effect.duration + effect.startTime;
       }
     }
-    event->effectStart = event->effectStart2 = effect.startTime;
   }
   return !events.empty();
 }

@@ -84,7 +84,6 @@ struct ObjectRun {
   // Clones.
   std::vector<ClonePiece> clonePieces;  // maxPieces of them once the object has pieces
   std::array<std::vector<float>, recordedTrackCount> recordedTracks;  // per frame of the scene
-  int recording = 0;   // placement records the tracks while set
   int cloneSetUp = 0;  // the clone effect's set-up has run
   int cloneStartFrame = 0;
 

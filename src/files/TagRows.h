@@ -155,9 +155,6 @@ class TagReader {
 
   explicit TagReader(const TaggedValue& value) : value_(value) {}
 
-  // Whether some row took the value (stored or dropped it).
-  bool matched() const { return matched_; }
-
   bool when(bool) const { return true; }
 
   template <class Body>

@@ -23,7 +23,6 @@ class ActionRecord : public Record {
   float delay = 0.0f;  // seconds after the scene's transition
   float seconds2 = 0.0f;
   float time = 0.0f;  // run-time: absolute seconds
-  float actionValue3 = 1.0f;
   std::string loadedName;  // the name as read from a file, before renaming; not saved
   std::string movieName;
   std::string sceneName;

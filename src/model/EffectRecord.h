@@ -27,7 +27,6 @@ class EffectRecord : public Record {
   int active = 1;
   std::string effectText1;
   int eventCount = 0;  // number of events that name this effect
-  std::array<int, 4> runState{};  // run-time words of the evaluator
   int repeatsDone = 0;  // run-time
   // Kind 19; the last word also holds kind 4's current opacity at run time.
   std::array<int, 4> kindParams19{0, 0, 0, 100};

@@ -13,8 +13,6 @@ class EventRecord : public Record {
  public:
   int eventSetting1 = 1;
   float startTime = 0.0f;     // seconds after the scene's transition
-  float effectStart = 0.0f;   // run-time
-  float effectStart2 = 1.0f;  // run-time
   int trigger = 2;            // only 2 (timed) starts effects
   int state = 3;              // run-time: 3 idle, 2 fired
   int eventFlag = 1;

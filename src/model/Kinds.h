@@ -62,6 +62,15 @@ inline constexpr int fromLeft = 2;
 inline constexpr int fromRight = 3;
 }  // namespace TransitionDirection
 
+// The kind of a picture or of an image sequence's files, as the movie stores it.
+namespace PictureType {
+inline constexpr int unknown = 0;  // no file chosen yet
+inline constexpr int jpeg = 1;
+inline constexpr int wmf = 2;
+inline constexpr int clipArt = 3;
+inline constexpr int gif = 4;
+}  // namespace PictureType
+
 namespace EditorKind {
 inline constexpr int animation = 0;
 inline constexpr int banner = 1;

@@ -22,8 +22,6 @@ class SceneRecord : public Record {
   int backgroundGreen = 0;
   int backgroundBlue = 0;
   int opacity = 100;  // background opacity, percent
-  int backgroundX = 320;
-  int backgroundY = 240;
   int sceneSetting5 = 1;
   float duration = 1.0f;   // seconds after the transition
   float sceneSetting6 = 0.0f;

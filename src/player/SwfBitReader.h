@@ -16,7 +16,6 @@ class SwfBitReader {
   explicit SwfBitReader(std::span<const std::uint8_t> data) : data_(data) {}
 
   bool ok() const { return !failed_; }
-  void fail() { failed_ = true; }
   std::size_t position() const { return position_; }
   std::size_t remaining() const { return data_.size() - position_; }
   bool atEnd() const { return position_ >= data_.size(); }

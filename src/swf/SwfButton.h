@@ -62,7 +62,6 @@ class SwfButton : public SwfCharacter {
   void addCondition(SwfButtonCondition condition) { conditions_.push_back(std::move(condition)); }
 
   const std::vector<SwfButtonRecord>& records() const { return records_; }
-  const std::vector<SwfButtonCondition>& conditions() const { return conditions_; }
   void write(SwfStream& out) const override;
 
  private:

@@ -37,8 +37,6 @@ TEST(Model, NewRecordsHaveTheirDefaults) {
   EXPECT_EQ(scene.pieceCount(), 1);
   EXPECT_EQ(scene.pieceColumns(), 1);
   EXPECT_EQ(scene.transitionDirection, 2);
-  EXPECT_EQ(model.createEvent("V")->effectStart2, 1.0f);
-  EXPECT_EQ(model.createAction("A")->actionValue3, 1.0f);
 }
 
 TEST(Model, CreateRemovesTrailingBlanksAndAppends) {

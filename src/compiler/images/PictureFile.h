@@ -9,17 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "model/Kinds.h"
+
 namespace vimbel {
 
 class SwfMovie;
 class Ui;
-
-namespace PictureType {
-inline constexpr int jpeg = 1;
-inline constexpr int wmf = 2;
-inline constexpr int clipArt = 3;
-inline constexpr int gif = 4;
-}  // namespace PictureType
 
 struct PictureOptions {
   std::string path;

@@ -1,6 +1,7 @@
 #include "editors/animation/ImageFileChoice.h"
 
 #include "editors/animation/AnimationMapping.h"
+#include "model/Kinds.h"
 #include "model/Names.h"
 #include "platform/PathText.h"
 #include "readers/JpegHeaderProbe.h"
@@ -9,14 +10,12 @@ namespace vimbel {
 
 namespace {
 
-enum ImageType { unknownType = 0, jpgType = 1, wmfType = 2, clipArtType = 3, gifType = 4 };
-
 // The refusal of a file whose type differs from the first file's, by that type.
 const char* mixedTypeMessage(int type) {
   switch (type) {
-    case jpgType: return "Cannot mix image types. All images must be JPGs, like the first image.";
-    case wmfType: return "Cannot mix image types. All images must be WMFs, like the first image.";
-    case clipArtType:
+    case PictureType::jpeg: return "Cannot mix image types. All images must be JPGs, like the first image.";
+    case PictureType::wmf: return "Cannot mix image types. All images must be WMFs, like the first image.";
+    case PictureType::clipArt:
       return "Cannot mix image types. All images must be Tavro Clip Art, like the first image.";
     default: return "Cannot mix image types. All images must be GIFs, like the first image.";
   }
@@ -45,11 +44,11 @@ bool acceptImage(AnimationSession& session, const std::string& path, int typeBef
   const int type = imageTypeOfPath(path);
   const int current = dialog.imageType;
   bool accepted = false;
-  if (current != unknownType && type != current) {
+  if (current != PictureType::unknown && type != current) {
     session.ui.error(mixedTypeMessage(current), "Error");
-  } else if (type == jpgType && isProgressiveJpeg(session.ui, path)) {
+  } else if (type == PictureType::jpeg && isProgressiveJpeg(session.ui, path)) {
     session.ui.notice("Progressive Mode JPG images not allowed.", "Notice");
-  } else if (type == jpgType || type == gifType || type == clipArtType) {
+  } else if (type == PictureType::jpeg || type == PictureType::gif || type == PictureType::clipArt) {
     dialog.imageType = type;
     accepted = true;
   } else {
@@ -80,7 +79,7 @@ std::optional<std::string> askForImageFile(AnimationSession& session) {
   const std::optional<std::string> path =
       session.ui.openFile(imageFileDialog(session.settings.imageFolder));
   if (!path) return std::nullopt;
-  if (dialog.imageType == unknownType) dialog.imageType = imageTypeOfPath(*path);
+  if (dialog.imageType == PictureType::unknown) dialog.imageType = imageTypeOfPath(*path);
   if (!acceptImage(session, *path, typeBefore)) return std::nullopt;
   session.settings.imageFolder = folderWithSeparator(*path);
   return path;
@@ -89,16 +88,18 @@ std::optional<std::string> askForImageFile(AnimationSession& session) {
 }  // namespace
 
 int imageTypeOfExtension(const std::string& extension) {
-  const std::pair<const char*, int> types[] = {
-      {"JPG", jpgType}, {"WMF", wmfType}, {"ZUA", clipArtType}, {"GIF", gifType}};
+  const std::pair<const char*, int> types[] = {{"JPG", PictureType::jpeg},
+                                               {"WMF", PictureType::wmf},
+                                               {"ZUA", PictureType::clipArt},
+                                               {"GIF", PictureType::gif}};
   for (const auto& [name, type] : types)
     if (sameName(extension, name)) return type;
-  return unknownType;
+  return PictureType::unknown;
 }
 
 int imageTypeOfPath(const std::string& path) {
   const std::size_t dot = path.find_last_of('.');
-  return dot == std::string::npos ? unknownType : imageTypeOfExtension(path.substr(dot + 1));
+  return dot == std::string::npos ? PictureType::unknown : imageTypeOfExtension(path.substr(dot + 1));
 }
 
 std::string& imageBoxText(AnimationDialog& dialog, int box) {
@@ -123,16 +124,16 @@ FileDialogRequest imageFileDialog(const std::string& folder) {
 
 std::optional<std::string> chooseImageFile(AnimationSession& session) {
   AnimationDialog& dialog = session.dialog;
-  if (dialog.imageType == unknownType) dialog.imageType = imageTypeOfPath(firstImageOf(dialog));
+  if (dialog.imageType == PictureType::unknown) dialog.imageType = imageTypeOfPath(firstImageOf(dialog));
   return askForImageFile(session);
 }
 
 bool checkTypedImageFile(AnimationSession& session, const std::string& path) {
   AnimationDialog& dialog = session.dialog;
   session.model.movieModified = true;
-  if (dialog.imageType == unknownType) dialog.imageType = imageTypeOfPath(firstImageOf(dialog));
+  if (dialog.imageType == PictureType::unknown) dialog.imageType = imageTypeOfPath(firstImageOf(dialog));
   const int typeBefore = dialog.imageType;
-  if (dialog.imageType == unknownType) dialog.imageType = imageTypeOfPath(path);
+  if (dialog.imageType == PictureType::unknown) dialog.imageType = imageTypeOfPath(path);
   if (!acceptImage(session, path, typeBefore)) return false;
   session.settings.imageFolder = folderWithSeparator(path);
   return true;
@@ -142,7 +143,7 @@ void chooseImageForBox(AnimationSession& session, int box) {
   // The image that replaces box 1 fixes the type anew, whatever the box held.
   AnimationDialog& dialog = session.dialog;
   const int typeBefore = dialog.imageType;
-  if (box == 0) dialog.imageType = unknownType;
+  if (box == 0) dialog.imageType = PictureType::unknown;
   const std::optional<std::string> path =
       box == 0 ? askForImageFile(session) : chooseImageFile(session);
   if (box == 0 && !path) dialog.imageType = typeBefore;
@@ -162,7 +163,7 @@ void leaveImageBox(AnimationSession& session, int box, const std::string& previo
   } else {
     // As with the button, a new first image fixes the type.
     const int typeBefore = session.dialog.imageType;
-    if (box == 0) session.dialog.imageType = unknownType;
+    if (box == 0) session.dialog.imageType = PictureType::unknown;
     if (!checkTypedImageFile(session, text)) {
       text = previous;
       session.dialog.imageType = typeBefore;

@@ -31,7 +31,6 @@ class TextPropertiesWindow : public QDialog {
   QPlainTextEdit& textBox() { return *textBox_; }
   QComboBox& fontList() { return *fontList_; }
   QComboBox& sizeList() { return *sizeList_; }
-  FontSample& sample() { return *sample_; }
   QTimer& sampleTimer() { return sampleTimer_; }
   // OK, as its button does; stays open when a box does not parse.
   void ok();
