@@ -106,9 +106,9 @@ void addTextEffects(const ScreenBuild& build, const ObjectRecord& object) {
   EffectRecord& path = addEffect(build, object, "Path", EffectKind::stationaryPath);
   const float x = static_cast<float>(build.width / 2);
   const float y = static_cast<float>(build.height / 2);
-  path.points[0] = {x, y, 0, screenDuration, 0, {}};
-  path.points[1] = {x + 20, y + 20, 0, screenDuration, 0, {}};
-  path.points[2] = {x + 20, y, 0, screenDuration, 0, {}};
+  path.points[0] = {x, y, 0, screenDuration, 0};
+  path.points[1] = {x + 20, y + 20, 0, screenDuration, 0};
+  path.points[2] = {x + 20, y, 0, screenDuration, 0};
   EffectRecord& clone = addEffect(build, object, "Clone", EffectKind::clone);
   const int letters = static_cast<int>(object.looks[0].text.size());
   constexpr float delay = 0.25f;
@@ -147,7 +147,7 @@ void addLink(const ScreenBuild& build, SceneRecord& scene) {
     link.actionEnabled[slot] = 1;
   }
   EffectRecord& path = addEffect(build, link, "Link Path", "Link Event", EffectKind::stationaryPath);
-  path.points[0] = {build.width / 2.0f, build.height / 2.0f, 0, screenDuration, 0, {}};
+  path.points[0] = {build.width / 2.0f, build.height / 2.0f, 0, screenDuration, 0};
 }
 
 void addScreen(const ScreenBuild& build) {
