@@ -47,12 +47,19 @@ for movie in "$source_dir/data/Resources/Tavro Movies"/*.tv?; do
 done
 
 # Some outputs name where they were written or what they read (a page its
-# movie, a movie file its pictures): those paths are hashed as placeholders, so
-# that sums made in two checkouts or build folders compare.
+# movie, a movie file its pictures, a Page Loom project its folder with every
+# slash doubled): those paths are hashed as placeholders, so that sums made in
+# two checkouts or build folders compare. A movie file also stores each path's
+# length, so compare sums from checkouts whose paths are equally long.
 export OUTPUTS_DIR="$work" BUILD_DIR="$build" SOURCE_DIR="$source_dir"
 normalised_sum() {
-  perl -0777 -pe 's/\Q$ENV{OUTPUTS_DIR}\E/\@OUTPUTS\@/g; s/\Q$ENV{BUILD_DIR}\E/\@BUILD\@/g; s/\Q$ENV{SOURCE_DIR}\E/\@SOURCE\@/g' "$1" |
-    sha256sum | cut -d' ' -f1
+  perl -0777 -pe '
+    for my $name (qw(OUTPUTS BUILD SOURCE)) {
+      my $path = $ENV{"${name}_DIR"};
+      (my $doubled = $path) =~ s{/}{//}g;
+      s/\Q$doubled\E/\@$name\@/g;
+      s/\Q$path\E/\@$name\@/g;
+    }' "$1" | sha256sum | cut -d' ' -f1
 }
 cd "$work"
 find tests bench built-in -type f \
