@@ -31,6 +31,8 @@ void SwfStream::commitWholeBytes() {
 
 void SwfStream::alignToByte() {
   if (aligned()) return;
+  commitWholeBytes();
+  if (aligned()) return;
   commit(static_cast<std::uint8_t>(pendingBits_ << (8 - pendingCount_)));
   pendingBits_ = 0;
   pendingCount_ = 0;
@@ -61,11 +63,12 @@ void SwfStream::writeString(std::string_view text) {
 }
 
 void SwfStream::spliceBlock(std::span<const std::uint8_t> block) {
+  commitWholeBytes();
   splices_.push_back({bytes_.size(), block});
   splicedLength_ += block.size();
 }
 
-std::size_t SwfStream::size() const { return bytes_.size() + splicedLength_; }
+std::size_t SwfStream::size() const { return committedCount() + splicedLength_; }
 
 void SwfStream::appendBytes(const std::uint8_t* data, std::size_t count) {
   if (aligned()) {
@@ -76,6 +79,7 @@ void SwfStream::appendBytes(const std::uint8_t* data, std::size_t count) {
 }
 
 void SwfStream::appendStream(SwfStream& other) {
+  other.commitWholeBytes();
   std::size_t copied = 0;
   for (const Splice& splice : other.splices_) {
     appendBytes(other.bytes_.data() + copied, splice.position - copied);
@@ -123,6 +127,7 @@ void SwfStream::endTag(int code, std::size_t start) {
 }
 
 bool SwfStream::writeToFile(std::ostream& out) {
+  commitWholeBytes();
   std::size_t written = 0;
   auto put = [&out](const std::uint8_t* data, std::size_t count) {
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(count));

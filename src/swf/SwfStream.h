@@ -24,10 +24,11 @@ class SwfStream {
   void writeBits(std::uint32_t value, int n) {
     if (n <= 0) return;
     if (n > 32) n = 32;
-    // At most 7 pending bits and 32 new ones: the word never overflows.
+    // At most 31 pending bits and 32 new ones: the word never overflows.
+    // Bytes are committed four or more at a time, not one per field.
     pendingBits_ = (pendingBits_ << n) | (value & (~std::uint64_t{0} >> (64 - n)));
     pendingCount_ += n;
-    if (pendingCount_ >= 8) commitWholeBytes();
+    if (pendingCount_ >= 32) commitWholeBytes();
   }
   // Pads a pending partial byte with zero bits and commits it.
   void alignToByte();
@@ -43,8 +44,11 @@ class SwfStream {
 
   // Committed bytes plus spliced blocks; a pending partial byte does not count.
   std::size_t size() const;
-  std::size_t committedCount() const { return bytes_.size(); }
-  const std::vector<std::uint8_t>& committedBytes() const { return bytes_; }
+  std::size_t committedCount() const { return bytes_.size() + static_cast<std::size_t>(pendingCount_ / 8); }
+  const std::vector<std::uint8_t>& committedBytes() {
+    commitWholeBytes();
+    return bytes_;
+  }
 
   // Appends the other stream's committed bytes and carries its splices over
   // (consuming them); its pending bits are not copied.
@@ -74,8 +78,8 @@ class SwfStream {
   void appendBytes(const std::uint8_t* data, std::size_t count);
 
   std::vector<std::uint8_t> bytes_;
-  // Bits not yet committed: the low pendingCount_ (0..7) bits of pendingBits_,
-  // the oldest first.
+  // Bits not yet committed: the low pendingCount_ (0..31) bits of
+  // pendingBits_, the oldest first. Whole bytes among them count as committed.
   std::uint64_t pendingBits_ = 0;
   int pendingCount_ = 0;
   std::deque<Splice> splices_;
