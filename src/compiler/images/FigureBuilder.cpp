@@ -108,16 +108,4 @@ std::unique_ptr<SwfShape> buildRectangle(const FigureRequest& request, ImageTarg
   return buildFigure(FigureKind::Rectangle, request, target);
 }
 
-std::unique_ptr<SwfShape> buildRoundedRectangle(const FigureRequest& request, ImageTarget target) {
-  return buildFigure(FigureKind::RoundedRectangle, request, target);
-}
-
-std::unique_ptr<SwfShape> buildEllipse(const FigureRequest& request, ImageTarget target) {
-  return buildFigure(FigureKind::Ellipse, request, target);
-}
-
-std::unique_ptr<SwfShape> buildPolygon(const FigureRequest& request, ImageTarget target) {
-  return buildFigure(FigureKind::Polygon, request, target);
-}
-
 }  // namespace vimbel

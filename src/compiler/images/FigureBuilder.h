@@ -59,8 +59,5 @@ struct ImageTarget {
 std::unique_ptr<SwfShape> buildFigure(FigureKind kind, const FigureRequest& request,
                                       ImageTarget target);
 std::unique_ptr<SwfShape> buildRectangle(const FigureRequest& request, ImageTarget target);
-std::unique_ptr<SwfShape> buildRoundedRectangle(const FigureRequest& request, ImageTarget target);
-std::unique_ptr<SwfShape> buildEllipse(const FigureRequest& request, ImageTarget target);
-std::unique_ptr<SwfShape> buildPolygon(const FigureRequest& request, ImageTarget target);
 
 }  // namespace vimbel

@@ -47,7 +47,7 @@ TEST_F(FigureBuilderTest, SolidFigureKeepsAnInvisibleLineWhenItHasNoOutline) {
   EXPECT_TRUE(std::holds_alternative<SwfEndShape>(shape->records().back()));
 
   r.lineWidth = 3;
-  const auto outlined = buildEllipse(r, target);
+  const auto outlined = buildFigure(FigureKind::Ellipse, r, target);
   EXPECT_EQ(outlined->lineStyles()[0].width, 60);
   EXPECT_EQ(outlined->lineStyles()[0].colour, SwfColour(200, 100, 0, 255));
   EXPECT_TRUE(ui.messages.empty());
@@ -74,7 +74,7 @@ TEST_F(FigureBuilderTest, UnreadablePictureGivesANoticeAndABlackFigure) {
   r.fillKind = FillKind::picture;
   r.lineWidth = 4;
   r.picture = {"/nowhere/gone.jpg", PictureType::jpeg, 0, {}};
-  const auto shape = buildPolygon(r, target);
+  const auto shape = buildFigure(FigureKind::Polygon, r, target);
   EXPECT_EQ(ui.texts("notice"), std::vector<std::string>{
                                     "Could not read the image file \"/nowhere/gone.jpg\".\n"
                                     "Substituted a solid black fill color."});
@@ -88,7 +88,7 @@ TEST_F(FigureBuilderTest, GradientWithoutSlotsHasNoRecords) {
   FigureRequest r = request();
   r.fillKind = FillKind::gradient;
   r.gradientKind = GradientKind::Radial;
-  const auto shape = buildRoundedRectangle(r, target);
+  const auto shape = buildFigure(FigureKind::RoundedRectangle, r, target);
   const auto& fill = std::get<SwfGradientFill>(shape->fillStyles()[0]);
   EXPECT_FALSE(fill.isLinear);
   EXPECT_TRUE(fill.gradient.empty());
