@@ -8,6 +8,7 @@
 #include "model/Kinds.h"
 #include "model/Model.h"
 #include "model/Names.h"
+#include "model/PictureTypeOfExtension.h"
 #include "platform/PathText.h"
 #include "platform/Ui.h"
 
@@ -17,22 +18,13 @@ namespace {
 
 constexpr int editorKinds[] = {EditorKind::animation, EditorKind::banner, EditorKind::text};
 
-// The image type the Animation editor gives an image sequence from the
-// extension of its first file; 0 for an extension it does not know.
-int imageTypeOfExtension(const std::string& extension) {
-  const std::pair<const char*, int> types[] = {{"JPG", 1}, {"WMF", 2}, {"ZUA", 3}, {"GIF", 4}};
-  for (const auto& [name, type] : types)
-    if (sameName(extension, name)) return type;
-  return 0;
-}
-
 // The Animation editor keeps an image sequence's type in its dialog, not in
 // the movie file, and sets it from the first file whenever a movie is opened.
 void readyAnimationObjects(Model& model) {
   for (ObjectRecord& object : model.objects()) {
     if (!sameName(object.name, "Animation Vimbel Object")) continue;
     const std::string& first = object.sequenceSource != 0 ? object.firstImageFile : object.imageFiles[0];
-    if (const int type = imageTypeOfExtension(extensionPart(first))) object.imageType = type;
+    if (const int type = pictureTypeOfExtension(extensionPart(first))) object.imageType = type;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "editors/animation/AnimationMapping.h"
 #include "model/Kinds.h"
-#include "model/Names.h"
+#include "model/PictureTypeOfExtension.h"
 #include "platform/PathText.h"
 #include "readers/JpegHeaderProbe.h"
 
@@ -87,19 +87,9 @@ std::optional<std::string> askForImageFile(AnimationSession& session) {
 
 }  // namespace
 
-int imageTypeOfExtension(const std::string& extension) {
-  const std::pair<const char*, int> types[] = {{"JPG", PictureType::jpeg},
-                                               {"WMF", PictureType::wmf},
-                                               {"ZUA", PictureType::clipArt},
-                                               {"GIF", PictureType::gif}};
-  for (const auto& [name, type] : types)
-    if (sameName(extension, name)) return type;
-  return PictureType::unknown;
-}
-
 int imageTypeOfPath(const std::string& path) {
   const std::size_t dot = path.find_last_of('.');
-  return dot == std::string::npos ? PictureType::unknown : imageTypeOfExtension(path.substr(dot + 1));
+  return dot == std::string::npos ? PictureType::unknown : pictureTypeOfExtension(path.substr(dot + 1));
 }
 
 std::string& imageBoxText(AnimationDialog& dialog, int box) {

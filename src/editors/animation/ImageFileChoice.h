@@ -11,10 +11,7 @@
 
 namespace vimbel {
 
-// The image type of a file extension, letter case aside: JPG 1, WMF 2, ZUA 3,
-// GIF 4, anything else 0.
-int imageTypeOfExtension(const std::string& extension);
-// The same for the text after a path's last ".".
+// The picture type of the text after a path's last "." (pictureTypeOfExtension).
 int imageTypeOfPath(const std::string& path);
 
 // The file that fixes the sequence's type: First File under the group method,
