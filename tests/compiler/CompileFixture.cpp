@@ -47,28 +47,7 @@ void giveCharacters(CompileContext& context) {
 
 }  // namespace
 
-CompileFixture::CompileFixture() {
-  settings.installDirectory = dir.path();
-  movie = model.createMovie("M");
-  movie->includeInactive = 0;
-}
-
-SceneRecord* CompileFixture::addScene(const std::string& name, float duration,
-                                      float transitionTime) {
-  SceneRecord* scene = model.createScene(name);
-  scene->movieName = "M";
-  scene->duration = duration;
-  scene->transitionTime = transitionTime;
-  return scene;
-}
-
-ObjectRecord* CompileFixture::addObject(const std::string& name, SceneRecord* scene, int kind) {
-  ObjectRecord* object = model.createObject(name);
-  object->movieName = "M";
-  object->sceneName = scene->name;
-  object->objectKind() = kind;
-  return object;
-}
+CompileFixture::CompileFixture() { settings.installDirectory = dir.path(); }
 
 EffectRecord* CompileFixture::addEffect(const std::string& name, ObjectRecord* object, int kind) {
   EffectRecord* effect = model.createEffect(name);

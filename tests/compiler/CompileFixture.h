@@ -8,21 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "compiler/CompileContext.h"
-#include "support/RecordingUi.h"
-#include "support/TestFiles.h"
+#include "support/MovieUnderTest.h"
 #include "swf/SwfDisplayList.h"
 
 namespace vimbel::test {
 
-class CompileFixture : public ::testing::Test {
+class CompileFixture : public ::testing::Test, protected MovieUnderTest {
  protected:
   CompileFixture();
   // Keeps the compiled movie for scripts/output-hashes.sh (see keepOutput).
   void TearDown() override;
 
-  SceneRecord* addScene(const std::string& name, float duration, float transitionTime = 0.0f);
-  ObjectRecord* addObject(const std::string& name, SceneRecord* scene, int kind = 8);
   EffectRecord* addEffect(const std::string& name, ObjectRecord* object, int kind);
   EventRecord* addEvent(EffectRecord* effect, float startTime);
   // A stationary path at (x, y) started at the scene's first frame, so that
@@ -47,14 +43,6 @@ class CompileFixture : public ::testing::Test {
   std::vector<const SwfPlaceObject2*> placementsAt(int depth) const;
   std::vector<const SwfPlaceObject2*> placements() const;
   std::vector<int> removedDepths() const;
-
-  Model model;
-  RecordingUi ui;
-  RandomSource random{1};
-  TempDir dir;
-  CompileSettings settings;
-  MovieRecord* movie = nullptr;
-  std::unique_ptr<CompileContext> context;
 };
 
 }  // namespace vimbel::test

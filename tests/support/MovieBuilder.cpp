@@ -10,28 +10,15 @@ namespace vimbel::test {
 MovieBuilder::MovieBuilder(int width, int height, int frameRate) {
   settings.installDirectory = std::filesystem::path(VIMBEL_SOURCE_DIR) / "data";
   settings.publishFolder = dir.path();
-  movie = model.createMovie("M");
   movie->width = width;
   movie->height = height;
   movie->frameRate = frameRate;
-  movie->includeInactive = 0;
   movie->protect = 0;
-}
-
-SceneRecord* MovieBuilder::addScene(const std::string& name, float duration, float transitionTime) {
-  SceneRecord* scene = model.createScene(name);
-  scene->movieName = "M";
-  scene->duration = duration;
-  scene->transitionTime = transitionTime;
-  return scene;
 }
 
 ObjectRecord* MovieBuilder::addObject(const std::string& name, SceneRecord* scene, int kind,
                                       float x, float y) {
-  ObjectRecord* object = model.createObject(name);
-  object->movieName = "M";
-  object->sceneName = scene->name;
-  object->objectKind() = kind;
+  ObjectRecord* object = MovieUnderTest::addObject(name, scene, kind);
   EffectRecord* path = model.createEffect(name + " Path");
   path->movieName = "M";
   path->objectName = name;
